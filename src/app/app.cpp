@@ -1,0 +1,185 @@
+#include "app/app.h"
+
+#include "app/apptexts.h"
+#include "app/menu.h"
+#include "mainwindow/mainwind.h"
+#include "platform/failures.h"
+#include "platform/notifier.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "prefs/aboutcredits.h"
+#include "prefs/prefsw.h"
+#include "settings/gfs.h"
+#include "settings/prefsfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <new>
+
+app *App()
+{
+    return app::instance();
+}
+
+app *app::instance()
+{
+    static app *object = new app;
+    return object;
+}
+
+app::app()
+{
+    bindMenus();
+}
+
+void app::bindMenus()
+{
+    Menu *menu = Menu::instance();
+    connect(menu->find(QStringLiteral("FileQuit")), &QAction::triggered, this,
+            [this] { _FileQuit_Action(); });
+    connect(menu->find(QStringLiteral("FileNewDBWindow")), &QAction::triggered, this,
+            [this] { _FileNewDBWindow_Action(); });
+    connect(menu->find(QStringLiteral("WindowAboutCredits")), &QAction::triggered, this,
+            [this] { _WindowAboutCredits_Action(); });
+    connect(menu, &Menu::enableMenuItems, this, &app::Event_EnableMenuItems);
+}
+
+QString app::settingsFolder() const
+{
+    return m_settingsFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_settingsFolder;
+}
+
+QString app::settingsPath() const
+{
+    return QDir(settingsFolder()).filePath(settingsfile::kPrefsFileName);
+}
+
+static settingsfile::PrefsValues currentValues()
+{
+    return {gfs::serverlist, gfs::PREFmojeMeno, gfs::PREFnazovAKTservera, gfs::PREFpingLIMIT};
+}
+
+bool app::checkPrefs(bool write, QString *error)
+{
+    const QString path = settingsPath();
+    bool written = true;
+    if (write || !QFileInfo::exists(path))
+        written = settingsfile::writePrefsFile(path, currentValues(), error);
+    if (!write) {
+        settingsfile::PrefsValues values = currentValues();
+        QString reason;
+        if (!settingsfile::readPrefsFile(path, values, &reason))
+            throw platform::NilObjectFailure(QStringLiteral("The settings file \"%1\" could not be read: %2")
+                                                 .arg(QDir::toNativeSeparators(path), reason));
+        gfs::serverlist = values.serverlist;
+        gfs::PREFmojeMeno = values.userName;
+        gfs::PREFnazovAKTservera = values.defaultServerName;
+        gfs::PREFpingLIMIT = values.pingLimit;
+    }
+    return written;
+}
+
+void app::Event_Open()
+{
+    if (QFileInfo::exists(settingsPath())) {
+        try {
+            checkPrefs(false);
+        } catch (const platform::NilObjectFailure &failure) {
+            // The file stays as it is; start-up goes on with the start values.
+            platform::message(QString::fromStdString(failure.what())
+                              + QStringLiteral("\nQuillarium starts with default settings and "
+                                               "leaves that file unchanged."));
+        }
+    } else {
+        checkPrefs(true);
+    }
+    findDefaultServer();
+    setMenuTexts();
+    _FileNewDBWindow_Action();
+    if (gfs::serverlist.isEmpty()) {
+        platform::message(apptexts::msg_needtosetup());
+        prefsW::instance()->show();
+        prefsW::instance()->raise();
+    }
+}
+
+void app::findDefaultServer()
+{
+    for (const QString &entry : gfs::serverlist) {
+        const QString sep = gfs::kServerFieldSeparator;
+        if (platform::textEquals(platform::textField(entry, sep, 1), gfs::PREFnazovAKTservera)) {
+            gfs::PREFipcka = platform::textField(entry, sep, 2);
+            gfs::PREFport = platform::leadingInt32(platform::textField(entry, sep, 3));
+            return;
+        }
+    }
+}
+
+void app::setMenuTexts()
+{
+    Menu::UntitledMenu3()->setText(apptexts::menu0_file());
+    Menu::UntitledMenu2()->setText(apptexts::menu0_edit());
+    Menu::ServerMenu()->setText(QStringLiteral("Server"));
+    Menu::WindowsMenu()->setText(apptexts::menu0_window());
+    Menu::FileNewDBWindow()->setText(apptexts::menu_newquilwin());
+    Menu::WindowCloseZelW()->setText(apptexts::menu_closetab());
+    Menu::ServerConnect()->setText(apptexts::menu_connectserver());
+}
+
+void app::Event_EnableMenuItems()
+{
+    Menu::FileNewDBWindow()->setEnabled(true);
+}
+
+bool app::Event_UnhandledException(const std::exception &failure)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&failure)) {
+        platform::message(QStringLiteral("Quillarium requires more memory."));
+        return false;
+    }
+    platform::beep();
+    return true;
+}
+
+bool app::_FileQuit_Action()
+{
+    QCoreApplication::exit(0);
+    return false;
+}
+
+bool app::_FileNewDBWindow_Action()
+{
+    auto *window = new mainWind;
+    window->show();
+    return false;
+}
+
+bool app::_WindowAboutCredits_Action()
+{
+    AboutCredits::instance()->show();
+    AboutCredits::instance()->raise();
+    return false;
+}
+
+bool app::_EditPreferences_Action()
+{
+    prefsW::instance()->show();
+    prefsW::instance()->raise();
+    return true;
+}
+
+void app::mainWindowClosed()
+{
+    if (quitOnLastMainWindow && gfs::mnws.isEmpty())
+        QCoreApplication::quit();
+}
+
+void app::resetForTests()
+{
+    remdatabases.clear();
+    remdatabasespaths.clear();
+    vyberVsetkoEF.clear();
+    m_settingsFolder.clear();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The application object: start-up, the application-level menu commands, the
+// handler of failures nothing else caught, and the state shared through it.
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <exception>
+
+class app : public QObject
+{
+    Q_OBJECT
+public:
+    static app *instance();
+
+    // Names of the server's databases as shown, and their identifiers, index-aligned.
+    QStringList remdatabases;
+    QStringList remdatabasespaths;
+    // The field that Edit > Select All applies to, while it has the focus.
+    QPointer<QLineEdit> vyberVsetkoEF;
+
+    // The folder that holds the settings file; the executable's folder unless set.
+    QString settingsFolder() const;
+    void setSettingsFolder(const QString &folder) { m_settingsFolder = folder; }
+    QString settingsPath() const;
+
+    // Whether closing the last main window quits (true in the program, false in tests).
+    bool quitOnLastMainWindow = false;
+
+    void Event_Open();
+    void Event_EnableMenuItems();
+    // true: handled, the program goes on; false: the program must end.
+    bool Event_UnhandledException(const std::exception &failure);
+    bool _FileQuit_Action();
+    bool _FileNewDBWindow_Action();
+    bool _WindowAboutCredits_Action();
+    bool _EditPreferences_Action();
+
+    // Writes (write true, or the file is missing) and/or reads the settings file.
+    // A write that fails leaves the old file whole and returns false with the reason
+    // in *error; a read that fails throws platform::NilObjectFailure.
+    bool checkPrefs(bool write, QString *error = nullptr);
+
+    // Called by a main window after it removed itself from gfs::mnws.
+    void mainWindowClosed();
+
+    // Forgets the shared lists (for tests).
+    void resetForTests();
+
+private:
+    app();
+    void bindMenus();
+    void findDefaultServer();
+    void setMenuTexts();
+
+    QString m_settingsFolder;
+};
+
+// The application object.
+app *App();

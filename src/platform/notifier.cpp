@@ -1,0 +1,44 @@
+#include "platform/notifier.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+void Notifier::beep()
+{
+    QApplication::beep();
+}
+
+void Notifier::message(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void Notifier::messageLater(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                                QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+namespace {
+Notifier realNotifier;
+Notifier *current = &realNotifier;
+} // namespace
+
+Notifier &notifier()
+{
+    return *current;
+}
+
+void setNotifier(Notifier *n)
+{
+    current = n ? n : &realNotifier;
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Text helpers: every comparison and search ignores letter case, one rule system-wide.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+bool textEquals(QStringView a, QStringView b);
+// Index of needle in text at or after from, or -1.
+qsizetype textFind(QStringView text, QStringView needle, qsizetype from = 0);
+bool textContains(QStringView text, QStringView needle);
+// Replaces the first occurrence of needle; the text is unchanged when it has none.
+QString textReplaceFirst(const QString &text, QStringView needle, const QString &with);
+// Replaces every occurrence of needle.
+QString textReplaceAll(const QString &text, QStringView needle, const QString &with);
+// Splits at every separator; empty parts count. An empty text gives no parts.
+QStringList textSplit(const QString &text, const QString &separator);
+// Field n (counting from 1) of text split at separator; a missing field is empty.
+QString textField(const QString &text, const QString &separator, int n);
+// Number of fields of text split at separator (0 for an empty text).
+int textFieldCount(const QString &text, const QString &separator);
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// The program's 64 pictures: name, resource number, and what loading does to it
+// (MASK: draws the named mask picture into its mask; SELF: its own mask;
+// WHITE: white becomes transparent; PLAIN: nothing).
+// QUIL_PICTURE(name, number, kind, maskName)
+#define QUIL_PICTURES(QUIL_PICTURE) \
+    QUIL_PICTURE(minicasesens, 174, SELF, minicasesens) \
+    QUIL_PICTURE(minicasenosens, 175, SELF, minicasenosens) \
+    QUIL_PICTURE(iconFile, 176, PLAIN, iconFile) \
+    QUIL_PICTURE(iconFolder, 177, PLAIN, iconFolder) \
+    QUIL_PICTURE(iconDisk, 178, PLAIN, iconDisk) \
+    QUIL_PICTURE(iconMotherDIR, 179, PLAIN, iconMotherDIR) \
+    QUIL_PICTURE(iconAlias, 180, PLAIN, iconAlias) \
+    QUIL_PICTURE(iconsearchpic, 181, MASK, iconsearchmask) \
+    QUIL_PICTURE(iconsearchmask, 182, PLAIN, iconsearchmask) \
+    QUIL_PICTURE(iconbrowsepic, 183, MASK, iconbrowsemask) \
+    QUIL_PICTURE(iconbrowsemask, 184, PLAIN, iconbrowsemask) \
+    QUIL_PICTURE(platformalinuxpic, 185, PLAIN, platformalinuxpic) \
+    QUIL_PICTURE(settings, 227, MASK, settingsmask) \
+    QUIL_PICTURE(settingscopy, 228, MASK, settingsmask) \
+    QUIL_PICTURE(settingsmask, 229, PLAIN, settingsmask) \
+    QUIL_PICTURE(casenosens, 242, MASK, casenosensmask) \
+    QUIL_PICTURE(casenosenscopy, 243, MASK, casenosensmask) \
+    QUIL_PICTURE(casenosensmask, 244, PLAIN, casenosensmask) \
+    QUIL_PICTURE(casesens, 245, MASK, casesensmask) \
+    QUIL_PICTURE(casesenscopy, 246, MASK, casesensmask) \
+    QUIL_PICTURE(casesensmask, 247, PLAIN, casesensmask) \
+    QUIL_PICTURE(searchbasic, 248, MASK, searchbasicmask) \
+    QUIL_PICTURE(searchbasiccopy, 249, MASK, searchbasicmask) \
+    QUIL_PICTURE(searchbasicmask, 250, PLAIN, searchbasicmask) \
+    QUIL_PICTURE(searchfiles, 251, MASK, searchfilesmask) \
+    QUIL_PICTURE(searchfilescopy, 252, MASK, searchfilesmask) \
+    QUIL_PICTURE(searchfilesmask, 253, PLAIN, searchfilesmask) \
+    QUIL_PICTURE(searchdirs, 254, MASK, searchdirsmask) \
+    QUIL_PICTURE(searchdirscopy, 255, MASK, searchdirsmask) \
+    QUIL_PICTURE(searchdirsmask, 256, PLAIN, searchdirsmask) \
+    QUIL_PICTURE(searchsql, 257, MASK, searchsqlmask) \
+    QUIL_PICTURE(searchsqlcopy, 258, MASK, searchsqlmask) \
+    QUIL_PICTURE(searchsqlmask, 259, PLAIN, searchsqlmask) \
+    QUIL_PICTURE(sqlhelp, 260, MASK, sqlhelpmask) \
+    QUIL_PICTURE(sqlhelpcopy, 261, MASK, sqlhelpmask) \
+    QUIL_PICTURE(sqlhelpmask, 262, PLAIN, sqlhelpmask) \
+    QUIL_PICTURE(stopicon, 263, PLAIN, stopicon) \
+    QUIL_PICTURE(stopiconmaskover, 264, PLAIN, stopiconmaskover) \
+    QUIL_PICTURE(quillariumsplash, 267, MASK, quillariumsplashmask) \
+    QUIL_PICTURE(quillariumsplashmask, 268, PLAIN, quillariumsplashmask) \
+    QUIL_PICTURE(wbgpreferences, 269, MASK, wbgpreferencesmask) \
+    QUIL_PICTURE(wbgpreferencesmask, 270, PLAIN, wbgpreferencesmask) \
+    QUIL_PICTURE(about, 271, MASK, aboutmask) \
+    QUIL_PICTURE(aboutmask, 272, PLAIN, aboutmask) \
+    QUIL_PICTURE(spotlight_picbw, 273, MASK, spotlight_mask) \
+    QUIL_PICTURE(spotlight_pic, 274, MASK, spotlight_mask) \
+    QUIL_PICTURE(spotlight_mask, 275, PLAIN, spotlight_mask) \
+    QUIL_PICTURE(plus0, 276, WHITE, plus0) \
+    QUIL_PICTURE(plus1, 277, WHITE, plus1) \
+    QUIL_PICTURE(minus0, 278, WHITE, minus0) \
+    QUIL_PICTURE(minus1, 279, WHITE, minus1) \
+    QUIL_PICTURE(okmini0, 280, WHITE, okmini0) \
+    QUIL_PICTURE(okmini1, 281, WHITE, okmini1) \
+    QUIL_PICTURE(platformalinuxmask, 282, PLAIN, platformalinuxmask) \
+    QUIL_PICTURE(platformawinpic, 283, PLAIN, platformawinpic) \
+    QUIL_PICTURE(platformawinmask, 284, PLAIN, platformawinmask) \
+    QUIL_PICTURE(platformamacpic, 285, PLAIN, platformamacpic) \
+    QUIL_PICTURE(platformamacmask, 286, PLAIN, platformamacmask) \
+    QUIL_PICTURE(visinvisiblemask, 287, PLAIN, visinvisiblemask) \
+    QUIL_PICTURE(visvisiblepic, 288, PLAIN, visvisiblepic) \
+    QUIL_PICTURE(visvisiblemask, 289, PLAIN, visvisiblemask) \
+    QUIL_PICTURE(visinvisiblepic, 290, PLAIN, visinvisiblepic) \
+    QUIL_PICTURE(platformaspotlightmask, 291, PLAIN, platformaspotlightmask) \
+    QUIL_PICTURE(platformaspotlightpic, 292, PLAIN, platformaspotlightpic)
