@@ -1,6 +1,9 @@
 #pragma once
 // The main window.
+#include <QList>
 #include <QMainWindow>
+
+class tablistbox;
 
 class mainWind : public QMainWindow
 {
@@ -8,6 +11,11 @@ class mainWind : public QMainWindow
 public:
     explicit mainWind(QWidget *parent = nullptr);
     ~mainWind() override;
+
+    // The window id: its opening time as SQL date-time text, "::::", its index in gfs::mnws.
+    QString moje_mnws_id;
+    // The result lists of the live tabs, in tab order.
+    QList<tablistbox *> tabLists() const { return {}; }
 
 protected:
     void showEvent(QShowEvent *event) override;

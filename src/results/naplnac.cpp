@@ -1,0 +1,3 @@
+#include "results/naplnac.h"
+
+void naplnac::start(mainWind *, tablistbox *, const QByteArray &) {}
