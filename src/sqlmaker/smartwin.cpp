@@ -55,6 +55,8 @@ QCheckBox *checkBox(QWidget *parent, const char *name, int left, int top)
 {
     auto *box = make<QCheckBox>(parent, name, left, top, 20, 20);
     box->setChecked(false);
+    // Reached by Tab; a click ticks it without taking the focus from the row being edited.
+    box->setFocusPolicy(Qt::TabFocus);
     return box;
 }
 
