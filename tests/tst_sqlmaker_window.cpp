@@ -3,6 +3,7 @@
 #include "mainwindow/mainwind.h"
 #include "platform/dates.h"
 #include "platform/notifier.h"
+#include "resources/pictures.h"
 #include "sqlmaker/controls.h"
 #include "sqlmaker/smartwin.h"
 
@@ -139,7 +140,10 @@ void TestSqlMakerWindow::opensInItsStartingState()
         auto *toggle = control<sqlmaker::CaseToggle>(w, name);
         QVERIFY(toggle->isEnabled());
         QCOMPARE(toggle->picture(), sqlmaker::caseInsensitivePicture());
+        QVERIFY(pictures::minicasenosens());
+        QCOMPARE(toggle->picture(), pictures::minicasenosens());
     }
+    QCOMPARE(sqlmaker::caseSensitivePicture(), pictures::minicasesens());
     QCOMPARE(condition(w), "");
     QCOMPARE(w->vytvorenaFraza, "");
     QVERIFY(!w->almamater);
