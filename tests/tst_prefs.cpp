@@ -6,8 +6,10 @@
 #include "app/menu.h"
 #include "mainwindow/mainwind.h"
 #include "platform/notifier.h"
+#include "prefs/prefspicturebutton.h"
 #include "prefs/prefsvalidation.h"
 #include "prefs/prefsw.h"
+#include "resources/pictures.h"
 #include "settings/gfs.h"
 
 #include <QAction>
@@ -642,7 +644,7 @@ private slots:
         QVERIFY(readAll(settingsPath()).contains(QStringLiteral("a-much-longer-server-name")));
     }
 
-    void hoverShowsHints()
+    void hoverShowsHintsAndPictures()
     {
         Prefs p = open();
         QCOMPARE(p.hint->text(), QString());
@@ -650,13 +652,35 @@ private slots:
         {
             QWidget *button;
             const char *hint;
-        } cases[] = { { p.add, "Add as New" }, { p.remove, "Remove" }, { p.confirm, "Confirm" } };
+            const QPixmap *rest;
+            const QPixmap *hover;
+        } cases[] = { { p.add, "Add as New", pictures::plus1(), pictures::plus0() },
+            { p.remove, "Remove", pictures::minus1(), pictures::minus0() },
+            { p.confirm, "Confirm", pictures::okmini1(), pictures::okmini0() } };
         for (const auto &c : cases) {
+            auto *button = qobject_cast<PrefsPictureButton *>(c.button);
+            QVERIFY(button);
+            QVERIFY(c.rest && c.hover && c.rest != c.hover);
+            QCOMPARE(button->shownPicture(), c.rest);
             QTest::mouseMove(c.button, QPoint(9, 9));
             QTRY_COMPARE(p.hint->text(), QString::fromLatin1(c.hint));
+            QCOMPARE(button->shownPicture(), c.hover);
             QTest::mouseMove(p.window, QPoint(250, 150));
             QTRY_COMPARE(p.hint->text(), QString());
+            QCOMPARE(button->shownPicture(), c.rest);
         }
+
+        // A hover picture does not outlive the window's next activation.
+        auto *add = qobject_cast<PrefsPictureButton *>(p.add);
+        QTest::mouseMove(p.add, QPoint(9, 9));
+        QTRY_COMPARE(add->shownPicture(), pictures::plus0());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        p.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.window));
+        QCOMPARE(add->shownPicture(), pictures::plus1());
     }
 
     void selectAllFollowsSearchField()
