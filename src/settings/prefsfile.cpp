@@ -147,7 +147,9 @@ void parsePrefs(const QString &text, PrefsValues &values)
 bool writePrefsFile(const QString &path, const PrefsValues &values, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered
+    // QSaveFile can commit a truncated file without reporting it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
@@ -155,7 +157,8 @@ bool writePrefsFile(const QString &path, const PrefsValues &values, QString *err
     const QByteArray bytes = composePrefs(values).toUtf8();
     if (file.write(bytes) != bytes.size()) {
         if (error)
-            *error = file.errorString();
+            *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                           : QStringLiteral("the disk is full");
         file.cancelWriting();
         return false;
     }

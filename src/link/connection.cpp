@@ -1,0 +1,171 @@
+#include "link/connection.h"
+
+#include "app/app.h"
+#include "link/frames.h"
+#include "link/linkevents.h"
+#include "link/messages.h"
+#include "link/quilsocket.h"
+#include "link/quiltimer.h"
+#include "platform/failures.h"
+#include "platform/text.h"
+#include "settings/gfs.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QUdpSocket>
+
+using platform::textEquals;
+
+namespace gfs {
+
+namespace {
+
+void ping(quilsocket *sock)
+{
+    if (!sock->isConnected())
+        sock->connectToServer();
+    sock->writeFrame(pingFrame(sock->localAddressText(), PREFmojeMeno));
+}
+
+// Lets go of the connection objects: the socket is aborted, the watchdog stopped.
+void releaseConnectionObjects()
+{
+    if (quiltimer *timer = mojPingTimer.data()) {
+        timer->stop();
+        timer->deleteLater();
+    }
+    mojPingTimer.clear();
+    if (quilsocket *sock = mojTCPsocketx.data()) {
+        sock->abort();
+        sock->deleteLater();
+    }
+    mojTCPsocketx.clear();
+}
+
+// The database list has arrived and the queue is empty: drop the connection.
+void endConnection(quilsocket *sock)
+{
+    if (quiltimer *timer = mojPingTimer.data()) {
+        timer->stop();
+        timer->deleteLater();
+    }
+    mojPingTimer.clear();
+    if (mojTCPsocketx) {
+        if (sock->isConnected()) {
+            sock->status = QStringLiteral("odpajam");
+            sock->disconnectFromHost();
+            sock->status.clear();
+        }
+        if (mojTCPsocketx != sock)
+            mojTCPsocketx->deleteLater();
+        sock->deleteLater();
+        mojTCPsocketx.clear();
+    }
+}
+
+void databaseList(quilsocket *sock, const QString &data)
+{
+    const quillink::DatabaseList list = quillink::parseDatabaseList(data);
+    App()->remdatabases = list.names;
+    App()->remdatabasespaths = list.paths;
+    emit quillink::events()->databasesChanged();
+
+    if (hladaneSQLfrazy.isEmpty()) {
+        // Answers still owed on this connection (several requests in flight) keep it
+        // up; the last of them disconnects it.
+        if (sock->answersOwed() > 0)
+            return;
+        endConnection(sock);
+        return;
+    }
+    if (!sock->isConnected())
+        sock->connectToServer();
+    sock->writeFrame(hladaneSQLfrazy.takeFirst());
+}
+
+} // namespace
+
+void connakcie(quilsocket *sock, const QString &verb, const QString &data)
+{
+    if (!sock)
+        throw platform::NilObjectFailure(QStringLiteral("gfs.connakcie: no socket"));
+    if (textEquals(verb, QStringLiteral("quil-ping"))) {
+        ping(sock);
+    } else if (textEquals(verb, QStringLiteral("quil-pong"))) {
+        if (sock->isConnected())
+            sock->writeFrame(getlistFrame(sock->localAddressText(), PREFmojeMeno));
+        else
+            connakcie(sock, QStringLiteral("quil-ping"), QString());
+    } else if (textEquals(verb, QStringLiteral("quil-dbzoznam"))) {
+        databaseList(sock, data);
+    }
+}
+
+void makeConnectionObjects()
+{
+    releaseConnectionObjects();
+    auto *sock = new quilsocket;
+    sock->address = PREFipcka;
+    sock->port = PREFport;
+    auto *timer = new quiltimer;
+    timer->ipmojhospojenia = PREFipcka;
+    timer->arm(PREFpingLIMIT);
+    mojTCPsocketx = sock;
+    mojPingTimer = timer;
+}
+
+void pripojma()
+{
+    makeConnectionObjects();
+    connakcie(mojTCPsocketx, QStringLiteral("quil-ping"), QString());
+}
+
+QString urobticket(const QString &)
+{
+    return QString();
+}
+
+} // namespace gfs
+
+namespace quillink {
+
+QString addressText(const QHostAddress &address)
+{
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4).toString() : address.toString();
+}
+
+QString routeLocalAddress(const QString &address, qint32 port)
+{
+    const QString host = address.trimmed();
+    QHostAddress literal;
+    if (textEquals(host, QStringLiteral("localhost")))
+        literal = QHostAddress(QHostAddress::LocalHost);
+    else
+        literal.setAddress(host);
+    if (!literal.isNull()) {
+        // Connecting a UDP socket only picks the route; nothing is sent.
+        QUdpSocket probe;
+        probe.connectToHost(literal, quint16((port >= 1 && port <= 65535) ? port : 9));
+        const QHostAddress local = probe.localAddress();
+        probe.abort();
+        if (!local.isNull() && local != QHostAddress(QHostAddress::AnyIPv4)
+            && local != QHostAddress(QHostAddress::AnyIPv6)) {
+            return addressText(local);
+        }
+    }
+    for (const QNetworkInterface &nic : QNetworkInterface::allInterfaces()) {
+        const auto flags = nic.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
+            || (flags & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &entry : nic.addressEntries()) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                return entry.ip().toString();
+        }
+    }
+    return literal.isNull() ? QString() : literal.toString();
+}
+
+} // namespace quillink

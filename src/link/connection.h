@@ -1,0 +1,42 @@
+#pragma once
+// The connection cycle: ping, pong, getlist, database list, then one queued request.
+#include <QHostAddress>
+#include <QString>
+
+class quilsocket;
+
+namespace gfs {
+
+// One step of the cycle on sock: "quil-ping" (connect if needed, write the ping),
+// "quil-pong" (write the getlist, or ping again on a socket that is no longer
+// connected) and "quil-dbzoznam" (data: the database list; replace the application's
+// database lists, then send the oldest queued frame or end the connection). Any other
+// verb does nothing. A null sock is a failure (platform::NilObjectFailure).
+void connakcie(quilsocket *sock, const QString &verb, const QString &data);
+
+// Replaces the connection and its watchdog by new ones for the default server (the old
+// socket is aborted, the old watchdog stopped, both released) and pings.
+void pripojma();
+
+// Makes a new socket and an armed watchdog for the default server and stores them in
+// gfs::mojTCPsocketx and gfs::mojPingTimer, without pinging. Old ones, if any, are
+// aborted, stopped and released.
+void makeConnectionObjects();
+
+// The ticket field of a request: always the empty text.
+QString urobticket(const QString &);
+
+} // namespace gfs
+
+namespace quillink {
+
+// The local address the system would use towards address:port, read without
+// connecting: an address literal is routed through an unconnected-until-now UDP socket
+// (no packet is sent); "localhost" gives the loopback address; another host name gives
+// the first address of an interface that is up and not the loopback. Empty when none.
+QString routeLocalAddress(const QString &address, qint32 port);
+
+// An address as frames carry it: an IPv4 address in IPv6 form is written as IPv4.
+QString addressText(const QHostAddress &address);
+
+} // namespace quillink

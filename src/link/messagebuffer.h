@@ -1,0 +1,36 @@
+#pragma once
+// Collects the bytes the server sends until a message is whole.
+//
+// A message ends with the first "</answer>" or "</result>" (letter case ignored). The
+// search for it looks only at bytes it has not looked at before, so a large message that
+// arrives in many pieces is scanned once. Bytes after a complete message stay for the next
+// one. Nothing is decoded here: a character split between two reads stays whole.
+#include <QByteArray>
+#include <optional>
+
+class MessageBuffer
+{
+public:
+    explicit MessageBuffer(qsizetype maxBytes = kDefaultMaxBytes)
+        : m_maxBytes(maxBytes)
+    { }
+
+    static constexpr qsizetype kDefaultMaxBytes = qsizetype(256) * 1024 * 1024;
+
+    void append(const QByteArray &bytes);
+    // The next whole message, closing tag included, removed from the buffer.
+    std::optional<QByteArray> takeMessage();
+    // Whether the bytes left after taking the whole messages exceed the size cap.
+    bool overLimit() const { return size() > m_maxBytes; }
+
+    void clear();
+    qsizetype size() const { return m_data.size() - m_start; }
+    qsizetype maxBytes() const { return m_maxBytes; }
+    void setMaxBytes(qsizetype maxBytes) { m_maxBytes = maxBytes; }
+
+private:
+    QByteArray m_data;
+    qsizetype m_start = 0; // where the unread part begins
+    qsizetype m_scanFrom = 0; // where the search for a closing tag goes on
+    qsizetype m_maxBytes;
+};

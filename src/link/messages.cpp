@@ -1,0 +1,203 @@
+#include "link/messages.h"
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cstring>
+
+using platform::textEquals;
+using platform::textFind;
+
+namespace quillink {
+
+namespace {
+
+const QString kQuote = QStringLiteral("\"");
+
+char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool isAsciiLetter(char c)
+{
+    return lowerAscii(c) >= 'a' && lowerAscii(c) <= 'z';
+}
+
+// The text after the first `open` at or after from, up to the next `close` (to the end
+// when close is missing). Empty when open is missing.
+QString between(const QString &text, const QString &open, const QString &close, qsizetype from = 0)
+{
+    const qsizetype at = textFind(text, open, from);
+    if (at < 0)
+        return QString();
+    const qsizetype begin = at + open.size();
+    const qsizetype end = textFind(text, close, begin);
+    return text.mid(begin, end < 0 ? -1 : end - begin);
+}
+
+// The element from the first `start` to the first " />" after it, " />" included; to the
+// end of the text when it is not closed.
+QString element(const QString &text, const QString &start)
+{
+    const qsizetype at = textFind(text, start);
+    if (at < 0)
+        return QString();
+    const qsizetype end = textFind(text, QStringLiteral(" />"), at);
+    return text.mid(at, end < 0 ? -1 : end + 3 - at);
+}
+
+// The value of the attribute `name` (given with its "=") inside an element.
+QString attribute(const QString &elementText, const QString &nameEq)
+{
+    return between(elementText, nameEq + kQuote, kQuote);
+}
+
+bool hasAttribute(const QString &elementText, const QString &nameEq)
+{
+    const qsizetype at = textFind(elementText, nameEq + kQuote);
+    return at >= 0 && elementText.indexOf(kQuote, at + nameEq.size() + 1) >= 0;
+}
+
+} // namespace
+
+qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype from)
+{
+    if (from < 0)
+        from = 0;
+    if (needle.isEmpty())
+        return from <= haystack.size() ? from : -1;
+    if (haystack.size() - from < needle.size())
+        return -1;
+    const char *data = haystack.data();
+    const qsizetype last = haystack.size() - needle.size();
+    if (!isAsciiLetter(needle[0])) {
+        // Tags begin with "<": find candidates with memchr, then compare the rest.
+        qsizetype pos = from;
+        while (pos <= last) {
+            const void *hit = std::memchr(data + pos, needle[0], size_t(last - pos + 1));
+            if (!hit)
+                return -1;
+            const qsizetype at = static_cast<const char *>(hit) - data;
+            if (qstrnicmp(data + at, needle.data(), needle.size()) == 0)
+                return at;
+            pos = at + 1;
+        }
+        return -1;
+    }
+    const auto equal = [](char a, char b) { return lowerAscii(a) == lowerAscii(b); };
+    const char *hit = std::search(
+        data + from, data + haystack.size(), needle.data(), needle.data() + needle.size(), equal);
+    return hit == data + haystack.size() ? -1 : hit - data;
+}
+
+QString rootName(const QByteArray &message)
+{
+    constexpr qsizetype kDeclarationLength = 55;
+    const qsizetype open = message.indexOf('<', kDeclarationLength - 1);
+    if (open < 0)
+        return QString();
+    const qsizetype close = message.indexOf('>', open + 1);
+    if (close < 0)
+        return QString();
+    return QString::fromUtf8(message.mid(open + 1, close - open - 1));
+}
+
+Answer parseAnswer(const QString &message)
+{
+    const QString inner = between(message, QStringLiteral("<answer>"), QStringLiteral("</answer>"));
+    const QString data = element(inner, QStringLiteral("<data "));
+    Answer answer;
+    answer.action = attribute(data, QStringLiteral("action="));
+    answer.system = attribute(data, QStringLiteral("system="));
+    answer.databases
+        = between(message, QStringLiteral("<databases>"), QStringLiteral("</databases>"));
+    return answer;
+}
+
+bool spotlightOffered(const QString &system)
+{
+    return textEquals(
+        platform::textField(system, QStringLiteral("***::::***"), 2), QStringLiteral("+spotlight"));
+}
+
+DatabaseList parseDatabaseList(const QString &data)
+{
+    const QString start = QStringLiteral("<database ");
+    const QString end = QStringLiteral(" />");
+    const QString nameEq = QStringLiteral(" name=");
+    const QString pathEq = QStringLiteral(" path=");
+    DatabaseList list;
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype at = textFind(data, start, pos);
+        if (at < 0)
+            break;
+        const qsizetype close = textFind(data, end, at);
+        if (close < 0)
+            break;
+        // The blank that ends "<database " also begins the first attribute.
+        const QString one = data.mid(at + start.size() - 1, close - (at + start.size() - 1));
+        if (hasAttribute(one, nameEq) && hasAttribute(one, pathEq)) {
+            list.names << attribute(one, nameEq);
+            list.paths << attribute(one, pathEq);
+        }
+        pos = close;
+    }
+    return list;
+}
+
+ResultMessage parseResult(const QByteArray &message)
+{
+    ResultMessage result;
+    // Only the head is decoded: the records stay bytes for the filler.
+    const qsizetype innerStart = findBytes(message, "<result>");
+    if (innerStart < 0)
+        return result;
+    qsizetype innerEnd = findBytes(message, "</result>", innerStart);
+    if (innerEnd < 0)
+        innerEnd = message.size();
+    const qsizetype descStart = findBytes(message, "<description ", innerStart);
+    if (descStart >= 0 && descStart < innerEnd) {
+        qsizetype descEnd = findBytes(message, " />", descStart);
+        descEnd = (descEnd < 0 || descEnd > innerEnd) ? innerEnd : descEnd + 3;
+        const QString desc = QString::fromUtf8(message.mid(descStart, descEnd - descStart));
+        result.window = attribute(desc, QStringLiteral("window="));
+        result.tab = attribute(desc, QStringLiteral("tab="));
+    }
+    const qsizetype recStart = findBytes(message, "<records>");
+    if (recStart >= 0) {
+        const qsizetype begin = recStart + 9;
+        const qsizetype recEnd = findBytes(message, "</records>", begin);
+        result.records = message.mid(begin, (recEnd < 0 ? innerEnd : recEnd) - begin);
+    }
+    return result;
+}
+
+int findWindowIndex(const QStringList &windowIds, const QString &windowId)
+{
+    if (windowIds.isEmpty())
+        return -1;
+    const int hint
+        = platform::leadingInt32(platform::textField(windowId, QStringLiteral("::::"), 2));
+    if (hint >= 0 && hint < windowIds.size() && !windowIds.at(hint).isEmpty()
+        && textEquals(windowIds.at(hint), windowId))
+        return hint;
+    for (int i = 0; i < windowIds.size(); ++i) {
+        if (!windowIds.at(i).isEmpty() && textEquals(windowIds.at(i), windowId))
+            return i;
+    }
+    return -1;
+}
+
+int findTabIndex(const QStringList &tabIds, const QString &tabId)
+{
+    for (int i = 0; i < tabIds.size(); ++i) {
+        if (!tabIds.at(i).isEmpty() && textEquals(tabIds.at(i), tabId))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace quillink

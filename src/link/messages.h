@@ -1,0 +1,54 @@
+#pragma once
+// Reading the server's messages. They are XML text but are read by plain substring
+// search, as the server writes them: tags and attributes are found by their text
+// (letter case ignored) and values are taken unchanged from between double quotes.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace quillink {
+
+// Index of needle in haystack at or after from, ASCII letter case ignored; -1 if none.
+qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype from = 0);
+
+// The root element's name: the text between the first "<" from the 55th character on
+// (the declaration's length) and the next ">". Empty when there is none.
+QString rootName(const QByteArray &message);
+
+struct Answer
+{
+    QString action;
+    QString system;
+    QString databases; // the text between "<databases>" and "</databases>"
+};
+Answer parseAnswer(const QString &message);
+
+// Whether the system text's second "***::::***" field is "+spotlight".
+bool spotlightOffered(const QString &system);
+
+struct DatabaseList
+{
+    QStringList names; // as shown
+    QStringList paths; // identifiers sent in requests, index-aligned with names
+};
+// One entry per `<database name="NAME" path="PATH" />`, in the server's order. Values are
+// looked for inside their own element only; an element that lacks one of the two is left
+// out whole, so names and identifiers never shift against each other.
+DatabaseList parseDatabaseList(const QString &data);
+
+struct ResultMessage
+{
+    QString window;
+    QString tab;
+    QByteArray records; // the text between "<records>" and "</records>", as it arrived
+};
+ResultMessage parseResult(const QByteArray &message);
+
+// Routing: the index of the window whose id equals windowId, or -1. The number after
+// "::::" in the id is tried first, then the list is searched from its start.
+int findWindowIndex(const QStringList &windowIds, const QString &windowId);
+// The index of the first tab id equal to tabId, or -1.
+int findTabIndex(const QStringList &tabIds, const QString &tabId);
+
+} // namespace quillink

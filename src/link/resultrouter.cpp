@@ -1,0 +1,65 @@
+#include "link/resultrouter.h"
+
+#include "mainwindow/mainwind.h"
+#include "mainwindow/tablistbox.h"
+#include "results/naplnac.h"
+#include "settings/gfs.h"
+
+namespace quillink {
+
+namespace {
+
+TabListProvider &tabListProvider()
+{
+    static TabListProvider provider;
+    return provider;
+}
+
+ResultSink &resultSink()
+{
+    static ResultSink sink;
+    return sink;
+}
+
+} // namespace
+
+void setTabListProvider(TabListProvider provider)
+{
+    tabListProvider() = std::move(provider);
+}
+
+void setResultSink(ResultSink sink)
+{
+    resultSink() = std::move(sink);
+}
+
+bool routeResult(const ResultMessage &result)
+{
+    QList<mainWind *> windows;
+    QStringList windowIds;
+    for (const QPointer<mainWind> &w : std::as_const(gfs::mnws)) {
+        windows << w.data();
+        windowIds << (w ? w->moje_mnws_id : QString());
+    }
+    const int wi = findWindowIndex(windowIds, result.window);
+    if (wi < 0)
+        return false;
+    mainWind *window = windows.at(wi);
+
+    const QList<tablistbox *> lists
+        = tabListProvider() ? tabListProvider()(window) : window->tabLists();
+    QStringList tabIds;
+    for (tablistbox *list : lists)
+        tabIds << (list ? list->w_un_id : QString());
+    const int ti = findTabIndex(tabIds, result.tab);
+    if (ti < 0)
+        return false;
+
+    if (resultSink())
+        resultSink()(window, lists.at(ti), result.records);
+    else
+        naplnac::start(window, lists.at(ti), result.records);
+    return true;
+}
+
+} // namespace quillink
