@@ -1,8 +1,9 @@
 #include "mainwindow/connectionuse.h"
 
+#include "link/connection.h"
+#include "link/quilsocket.h"
 #include "settings/gfs.h"
 
-// Until the server link is in, the window keeps its requests queued and talks to nobody.
 namespace connectionuse {
 
 bool haveConnection()
@@ -10,22 +11,36 @@ bool haveConnection()
     return !gfs::mojTCPsocketx.isNull();
 }
 
-void makeConnectionObjects() { }
+void makeConnectionObjects()
+{
+    gfs::makeConnectionObjects();
+}
 
 QString localAddress()
 {
-    return QString();
+    return gfs::mojTCPsocketx ? gfs::mojTCPsocketx->localAddressText() : QString();
 }
 
-void ping() { }
+void ping()
+{
+    if (gfs::mojTCPsocketx)
+        gfs::connakcie(gfs::mojTCPsocketx, QStringLiteral("quil-ping"), QString());
+}
 
-void connectAnew() { }
+void connectAnew()
+{
+    gfs::pripojma();
+}
 
-void disconnectIfConnected() { }
+void disconnectIfConnected()
+{
+    if (gfs::mojTCPsocketx && gfs::mojTCPsocketx->isConnected())
+        gfs::mojTCPsocketx->disconnectFromHost();
+}
 
 QString ticket()
 {
-    return QString();
+    return gfs::urobticket(QString());
 }
 
 } // namespace connectionuse
