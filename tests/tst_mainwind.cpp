@@ -8,6 +8,7 @@
 #include "mainwindow/mainwind.h"
 #include "mainwindow/tabcontrols.h"
 #include "mainwindow/tablistbox.h"
+#include "platform/canvas.h"
 #include "platform/customtabpanel.h"
 #include "platform/dates.h"
 #include "platform/notifier.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -118,8 +120,8 @@ mainWind *TestMainWind::openWindow()
 platform::CustomTab *TestMainWind::appendSearch(mainWind *w, const QString &text)
 {
     w->searchField->setText(text);
-    return w->CustomTabPanelTabs1->appendTab(text, pictures::iconsearchpic(), true,
-                                             QStringLiteral("search"));
+    return w->CustomTabPanelTabs1->appendTab(
+        text, pictures::iconsearchpic(), true, QStringLiteral("search"));
 }
 
 void TestMainWind::shapeAndTexts()
@@ -149,16 +151,15 @@ void TestMainWind::shapeAndTexts()
     QVERIFY(!w->tmpField(0)->isVisibleTo(w));
     QCOMPARE(w->tmpField(1), nullptr);
     for (const char *name : { "Placard1", "info", "Canvas1bg", "prefsc", "searchField", "sOptionc",
-                              "caser", "CustomTabPanelTabs1", "PagePanel1", "EditField1",
-                              "PopupMenu1", "tmpField", "tabstopcanvas", "ProgressText1",
-                              "ProgressWheel1", "datasList", "Separator1", "StaticText1",
-                              "Separator3", "Separator4", "spotlight_canvas", "spotlight_checkbox" })
+             "caser", "CustomTabPanelTabs1", "PagePanel1", "EditField1", "PopupMenu1", "tmpField",
+             "tabstopcanvas", "ProgressText1", "ProgressWheel1", "datasList", "Separator1",
+             "StaticText1", "Separator3", "Separator4", "spotlight_canvas", "spotlight_checkbox" })
         QVERIFY2(w->findChild<QWidget *>(QLatin1String(name)), name);
 
     // With no translation every text is its English default, trailing " ..." included.
     QCOMPARE(mainWind::xt_showinbrowser(), QStringLiteral("Show item in new Browser tab"));
     QCOMPARE(mainWind::status_opensqlhelp(),
-             QStringLiteral("Open SQL help window for more complex search ..."));
+        QStringLiteral("Open SQL help window for more complex search ..."));
     QCOMPARE(mainWind::xt_searchheadings(), mainWind::xt_browseheadings());
     QCOMPARE(mainWind::sot_advsearch(), QStringLiteral("Advanced search"));
 }
@@ -170,7 +171,7 @@ void TestMainWind::resizeFollowsLocks()
         return w->findChild<QWidget *>(QLatin1String(name))->geometry();
     };
     const QStringList widened { "searchField", "Placard1", "info", "Separator1",
-                                "CustomTabPanelTabs1", "PagePanel1" };
+        "CustomTabPanelTabs1", "PagePanel1" };
     const QStringList movedRight { "spotlight_canvas", "spotlight_checkbox" };
     const QStringList kept { "prefsc", "caser", "sOptionc", "datasList", "Separator3" };
     QHash<QString, QRect> before;
@@ -226,7 +227,8 @@ void TestMainWind::searchAndBrowseTabsQueueTheirFrames()
     gfs::hladaneSQLfrazy.clear();
     const QString local = gfs::mojTCPsocketx->localAddressText();
     QVERIFY(!local.isEmpty());
-    const QString head = QStringLiteral("QuIl]':'[%1]':'[") + local + QStringLiteral("]':'[USER]':'[]':'[");
+    const QString head
+        = QStringLiteral("QuIl]':'[%1]':'[") + local + QStringLiteral("]':'[USER]':'[]':'[");
 
     // A search tab, Spotlight unticked.
     w->searchField->setText(QStringLiteral("report"));
@@ -235,8 +237,8 @@ void TestMainWind::searchAndBrowseTabsQueueTheirFrames()
     const QString searchId = tabId(phrase, 1, w->moje_mnws_id);
     QCOMPARE(gfs::hladaneSQLfrazy.size(), 1);
     QCOMPARE(gfs::hladaneSQLfrazy.at(0),
-             head.arg(QStringLiteral("quil-search")) + w->vybranedbs() + kSep + phrase + kSep
-                 + searchId + kSep);
+        head.arg(QStringLiteral("quil-search")) + w->vybranedbs() + kSep + phrase + kSep + searchId
+            + kSep);
     QCOMPARE(gfs::hladaneSQLfrazy.at(0).split(kSep).size(), 9);
 
     tablistbox *list = w->tmpField(1);
@@ -255,8 +257,8 @@ void TestMainWind::searchAndBrowseTabsQueueTheirFrames()
     QVERIFY(!w->tabControls(1)->tabstopcanvas->isVisible());
     QCOMPARE(w->EditField1(1)->width(), 580);
     QCOMPARE(list->geometry(), QRect(0, 22, 600, 397));
-    const QStringList headings { "Name", " ", " ", "Size", "Changed", "Created",
-                                 "MacType", "MacCreator", "Path" };
+    const QStringList headings { "Name", " ", " ", "Size", "Changed", "Created", "MacType",
+        "MacCreator", "Path" };
     for (int c = 0; c < 9; ++c) {
         QCOMPARE(list->heading(c), headings.at(c));
         QCOMPARE(list->columnAlignment(c), c >= 3 && c <= 5 ? Qt::AlignRight : Qt::AlignLeft);
@@ -270,8 +272,8 @@ void TestMainWind::searchAndBrowseTabsQueueTheirFrames()
     item->setData(0, Qt::UserRole, QStringLiteral("/db/one"));
     item->setSelected(true);
     w->spotlight_checkbox->setChecked(true);
-    w->CustomTabPanelTabs1->appendTab(QStringLiteral("One"), pictures::iconbrowsepic(), true,
-                                      QStringLiteral("browse"));
+    w->CustomTabPanelTabs1->appendTab(
+        QStringLiteral("One"), pictures::iconbrowsepic(), true, QStringLiteral("browse"));
     const QString browseId = tabId(w->getPhrase(), 2, w->moje_mnws_id);
     const QString browse = head.arg(QStringLiteral("quil-browse")) + QStringLiteral("/db/one]':'[")
         + QStringLiteral("SELECT * FROM disks ORDER BY disk ASC;''''';getdisks]':'[") + browseId;
@@ -281,8 +283,8 @@ void TestMainWind::searchAndBrowseTabsQueueTheirFrames()
     tablistbox *browseList = w->tmpField(2);
     QCOMPARE(browseList->lbttype, QStringLiteral("browse"));
     QCOMPARE(browseList->zapamatajma,
-             head.arg(QStringLiteral("quil-browse")) + QStringLiteral("/db/one")
-                 + QStringLiteral("]':'[DDDD--''';;'''--DDDD]':'[") + browseId);
+        head.arg(QStringLiteral("quil-browse")) + QStringLiteral("/db/one")
+            + QStringLiteral("]':'[DDDD--''';;'''--DDDD]':'[") + browseId);
     QCOMPARE(w->EditField1(2)->width(), 555);
     QCOMPARE(browseList->columnAlignment(4), Qt::AlignRight);
 
@@ -299,7 +301,8 @@ void TestMainWind::counterAndQueueOrder()
     appendSearch(w, QStringLiteral("first"));
     appendSearch(w, QStringLiteral("second"));
     QCOMPARE(gfs::hladaneSQLfrazy.size(), 2);
-    QVERIFY(gfs::hladaneSQLfrazy.at(0).contains(kIdSep + w->getPhrase().replace("second", "first")));
+    QVERIFY(
+        gfs::hladaneSQLfrazy.at(0).contains(kIdSep + w->getPhrase().replace("second", "first")));
     QVERIFY(gfs::hladaneSQLfrazy.at(1).contains(kSep + w->getPhrase() + kSep));
     appendSearch(w, QStringLiteral("third"));
     for (int i = 0; i < 3; ++i)
@@ -383,7 +386,8 @@ void TestMainWind::newTabAfterResizeFollowsWindow()
     mainWind *w = openWindow();
     w->resize(w->width() + 100, w->height() + 50);
     QTRY_COMPARE(w->centralWidget()->size(), QSize(900, 600));
-    w->CustomTabPanelTabs1->appendTab(QStringLiteral("db"), nullptr, true, QStringLiteral("browse"));
+    w->CustomTabPanelTabs1->appendTab(
+        QStringLiteral("db"), nullptr, true, QStringLiteral("browse"));
     appendSearch(w, QStringLiteral("x"));
     QCOMPARE(w->PagePanel1->size(), QSize(700, 469));
     QCOMPARE(w->EditField1(1)->geometry(), QRect(0, 0, 655, 22));
