@@ -102,6 +102,7 @@ void app::Event_Open()
         platform::message(apptexts::msg_needtosetup());
         prefsW::instance()->show();
         prefsW::instance()->raise();
+        prefsW::instance()->activateWindow();
     }
 }
 
@@ -160,6 +161,7 @@ bool app::_WindowAboutCredits_Action()
 {
     AboutCredits::instance()->show();
     AboutCredits::instance()->raise();
+    AboutCredits::instance()->activateWindow();
     return false;
 }
 
@@ -167,6 +169,7 @@ bool app::_EditPreferences_Action()
 {
     prefsW::instance()->show();
     prefsW::instance()->raise();
+    prefsW::instance()->activateWindow();
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 #include <QBitmap>
 #include <QDir>
-#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRecursiveMutex>
 
 namespace pictures {
@@ -33,27 +33,30 @@ QPixmap *loadNumber(int number)
     return new QPixmap(QPixmap::fromImage(image));
 }
 
-// Draws the mask picture into the picture's mask: black is opaque, white transparent.
-void applyMask(QPixmap *picture, const QPixmap *maskPicture)
+// Draws the mask picture into the picture's mask at (0, 0), at its own size: black shows the
+// picture, white hides it. What the mask picture does not cover keeps the mask it had
+// (none: shown).
+void applyMask(QPixmap *picture, const QPixmap &maskPicture)
 {
-    if (!picture || !maskPicture)
-        return;
-    QImage mask = maskPicture->toImage().convertToFormat(QImage::Format_Mono,
-                                                         Qt::MonoOnly | Qt::ThresholdDither);
-    if (mask.size() != picture->size()) {
-        QImage full(picture->size(), QImage::Format_Mono);
-        full.fill(0); // uncovered parts stay as they were: opaque
-        full.setColorTable(mask.colorTable());
-        full.fill(QColor(Qt::black).rgb() == mask.color(0) ? 0 : 1);
-        for (int y = 0; y < qMin(mask.height(), full.height()); ++y)
-            for (int x = 0; x < qMin(mask.width(), full.width()); ++x)
-                full.setPixel(x, y, mask.pixelIndex(x, y));
-        mask = full;
+    const QImage maskImage = maskPicture.toImage();
+    const QBitmap current = picture->mask();
+    QImage mask = current.isNull() ? QImage(picture->size(), QImage::Format_RGB32)
+                                   : current.toImage().convertToFormat(QImage::Format_RGB32);
+    if (current.isNull())
+        mask.fill(Qt::black);
+    {
+        QPainter painter(&mask);
+        painter.drawImage(0, 0, maskImage);
     }
-    picture->setMask(QBitmap::fromImage(mask));
+    picture->setMask(QBitmap::fromImage(mask, Qt::MonoOnly | Qt::ThresholdDither));
 }
 
-template<Kind kind>
+platform::NilObjectFailure missingPicture(int number)
+{
+    return platform::NilObjectFailure(QStringLiteral("Picture %1 is missing.").arg(number));
+}
+
+template <Kind kind>
 const QPixmap *access(QPixmap *&slot, int number, const QPixmap *(*maskAccessor)())
 {
     QMutexLocker guard(&lock());
@@ -61,12 +64,20 @@ const QPixmap *access(QPixmap *&slot, int number, const QPixmap *(*maskAccessor)
         return slot;
     slot = loadNumber(number);
     if constexpr (kind == MASK) {
-        applyMask(slot, maskAccessor());
+        // A missing picture stays empty and is looked for again at the next call; it can
+        // take no mask, so that is a failure when the mask picture exists.
+        if (const QPixmap *maskPicture = maskAccessor()) {
+            if (!slot)
+                throw missingPicture(number);
+            applyMask(slot, *maskPicture);
+        }
     } else if constexpr (kind == SELF) {
-        applyMask(slot, slot);
-    } else if constexpr (kind == WHITE) {
         if (slot)
-            slot->setMask(slot->createMaskFromColor(Qt::white, Qt::MaskInColor));
+            applyMask(slot, *slot);
+    } else if constexpr (kind == WHITE) {
+        if (!slot)
+            throw missingPicture(number);
+        slot->setMask(slot->createMaskFromColor(Qt::white, Qt::MaskInColor));
     }
     return slot;
 }
@@ -98,7 +109,7 @@ const QPixmap *byNumber(int number)
 QList<int> allNumbers()
 {
 #define QUIL_PICTURE_NUMBER(name, num, kind, mask) num,
-    return {QUIL_PICTURES(QUIL_PICTURE_NUMBER)};
+    return { QUIL_PICTURES(QUIL_PICTURE_NUMBER) };
 #undef QUIL_PICTURE_NUMBER
 }
 

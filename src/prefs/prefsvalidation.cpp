@@ -1,0 +1,116 @@
+#include "prefs/prefsvalidation.h"
+
+#include "platform/loc.h"
+#include "platform/numbers.h"
+#include "prefs/prefsw.h"
+#include "settings/gfs.h"
+
+#include <cmath>
+#include <limits>
+
+namespace prefsvalidation {
+
+namespace {
+
+const QString kFrameSeparator = QStringLiteral("]':'[");
+
+// What the text holds that the settings file cannot carry, described for the message;
+// empty when there is nothing.
+QString unsafePart(const QString &text, bool serverField)
+{
+    if (text.contains(QLatin1Char('"')))
+        return platform::loc("prefsW.part_quote", QStringLiteral("a double quote"));
+    if (serverField && text.contains(gfs::kServerFieldSeparator))
+        return QStringLiteral("\"****\"");
+    if (text.contains(QLatin1Char('<')))
+        return QStringLiteral("\"<\"");
+    if (text.contains(QLatin1Char('>')))
+        return QStringLiteral("\">\"");
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return platform::loc("prefsW.part_linebreak", QStringLiteral("a line break"));
+    return QString();
+}
+
+Refusal containsRefusal(Field field, const QString &part)
+{
+    return { field,
+        platform::loc("prefsW.msg_mustnotcontain", QStringLiteral("%1 must not contain %2."))
+            .arg(fieldName(field), part) };
+}
+
+std::optional<Refusal> checkServerField(Field field, const QString &text, bool mayBeBlank)
+{
+    if (!mayBeBlank && text.trimmed().isEmpty())
+        return Refusal { field,
+            platform::loc("prefsW.msg_mustnotbeempty", QStringLiteral("%1 must not be empty."))
+                .arg(fieldName(field)) };
+    const QString part = unsafePart(text, true);
+    if (!part.isEmpty())
+        return containsRefusal(field, part);
+    return std::nullopt;
+}
+
+// The number the text begins with, when it is a whole number within [low, high].
+bool wholeNumberWithin(const QString &text, double low, double high)
+{
+    const double value = platform::leadingNumber(text);
+    return value == std::floor(value) && value >= low && value <= high;
+}
+
+} // namespace
+
+QString fieldName(Field field)
+{
+    switch (field) {
+    case Field::UserName:
+        return prefsW::st_username();
+    case Field::PingLimit:
+        return prefsW::st_networktimeout();
+    case Field::ServerName:
+        return platform::loc("prefsW.fld_servername", QStringLiteral("Server name"));
+    case Field::Address:
+        return prefsW::st_serverip();
+    case Field::Port:
+        return prefsW::st_portnumber();
+    }
+    return QString();
+}
+
+std::optional<Refusal> checkServer(const QString &name, const QString &address, const QString &port)
+{
+    if (auto refusal = checkServerField(Field::ServerName, name, false))
+        return refusal;
+    if (auto refusal = checkServerField(Field::Address, address, false))
+        return refusal;
+    if (auto refusal = checkServerField(Field::Port, port, true))
+        return refusal;
+    if (!wholeNumberWithin(port, 1, 65535))
+        return Refusal { Field::Port,
+            platform::loc("prefsW.msg_portrange",
+                QStringLiteral("%1 must be a whole number "
+                               "from 1 to 65535."))
+                .arg(fieldName(Field::Port)) };
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkUserName(const QString &userName)
+{
+    if (userName.contains(kFrameSeparator))
+        return containsRefusal(Field::UserName, QStringLiteral("\"]':'[\""));
+    const QString part = unsafePart(userName, false);
+    if (!part.isEmpty())
+        return containsRefusal(Field::UserName, part);
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkPingLimit(const QString &pingLimit)
+{
+    if (!wholeNumberWithin(pingLimit, 1, std::numeric_limits<qint32>::max()))
+        return Refusal { Field::PingLimit,
+            platform::loc(
+                "prefsW.msg_pinglimit", QStringLiteral("%1 must be a whole number greater than 0."))
+                .arg(fieldName(Field::PingLimit)) };
+    return std::nullopt;
+}
+
+} // namespace prefsvalidation

@@ -1,0 +1,195 @@
+#pragma once
+// The SQL maker: a floating form of eight criteria over the catalog's columns that
+// builds an SQL condition and places it into a main window's search field.
+// One instance at most; all main windows share it.
+#include "mainwindow/mainwind.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace sqlmaker {
+class CaseToggle;
+class KeyField;
+} // namespace sqlmaker
+
+class smartwin : public QDialog
+{
+    Q_OBJECT
+public:
+    // What the condition is built from: each row's tick and what its controls show.
+    // Popup choices are the chosen items' texts; fields are their whole texts.
+    struct TextCriterion
+    {
+        bool ticked = false;
+        QString text;
+        bool caseSensitive = false; // the toggle shows anything but minicasenosens
+    };
+    struct ChoiceCriterion
+    {
+        bool ticked = false;
+        QString choice;
+    };
+    struct SizeCriterion
+    {
+        bool ticked = false;
+        QString choice;
+        QString size;
+    };
+    struct DateCriterion
+    {
+        bool ticked = false;
+        QString choice;
+        // year, month, day, hour, minute, second, as the fields hold them
+        std::array<QString, 6> parts;
+    };
+    struct CodeCriterion
+    {
+        bool ticked = false;
+        QString code;
+    };
+    struct Criteria
+    {
+        TextCriterion name;
+        ChoiceCriterion visibility;
+        SizeCriterion size;
+        DateCriterion created;
+        DateCriterion modified;
+        CodeCriterion type;
+        CodeCriterion creator;
+        TextCriterion path;
+    };
+
+    // The single instance: the open window, or a new one, built and shown.
+    static smartwin *instance();
+    // Whether an SQL maker window is open and visible; never makes one.
+    static bool exists();
+
+    // Shows the window and brings it to the front.
+    void Show();
+
+    // The condition of the ticked rows, clauses joined by " AND " in row order.
+    static QString vytvorfrazu(const Criteria &criteria);
+    // Rebuilds the condition from the controls into vytvorenaFraza and SQLfraza.
+    void vytvorfrazu();
+    // The criteria as the controls show them now.
+    Criteria criteria() const;
+
+    // The condition built last.
+    QString vytvorenaFraza;
+    // The main window whose search field receives the condition; set by main windows.
+    QPointer<mainWind> almamater;
+
+    // Named texts of the window, looked up at each use.
+    static QString xt_visible();
+    static QString xt_invisible();
+    static QString xt_equalto();
+    static QString xt_lessthan();
+    static QString xt_morethan();
+    static QString xt_createdequalto();
+    static QString xt_createdbefore();
+    static QString xt_modifiedequalto();
+    static QString xt_modifiedbefore();
+    static QString xt_modifiedafter();
+    static QString xt_createdafter();
+    static QString xt_namecontains();
+    static QString xt_sizeinbytes();
+    static QString xt_pathcontains();
+
+    // "Place SQL command".
+    void PushButton1_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    smartwin();
+
+    // One criterion row: its check box, the controls it enables, the field that
+    // shows a placeholder (if any) and where the focus goes when it is ticked.
+    struct Row
+    {
+        QCheckBox *box = nullptr;
+        QList<QWidget *> controls;
+        QLineEdit *placeholderField = nullptr;
+        QString (*placeholder)() = nullptr;
+        QWidget *focus = nullptr; // for rows without a placeholder field
+    };
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void bindEvents();
+    void Event_Open();
+
+    void nazovField_Open();
+    void sizeField_Open();
+    void cestaField_Open();
+    void visPopup_Open();
+    void sizPopup_Open();
+    void cdPopup_Open();
+    void mdPopup_Open();
+
+    void nRadio_Action();
+    void visRadio_Action();
+    void sizRadio_Action();
+    void cdRadio_Action();
+    void mdRadio_Action();
+    void mtRadio_Action();
+    void mcRadio_Action();
+    void cestaRadio_Action();
+    void tick(const Row &row);
+
+    bool caser_MouseDown();
+    bool cestaCaser_MouseDown();
+    void toggleCase(QCheckBox *box, sqlmaker::CaseToggle *toggle);
+
+    bool dateField_KeyDown(QLineEdit *field, const QKeyEvent *event, int keep);
+    bool codeField_KeyDown(QLineEdit *field, const QKeyEvent *event);
+
+    // The search field of the target, or nullptr when there is none or it has closed.
+    QLineEdit *targetSearchField() const;
+
+    QFrame *Placard1 = nullptr;
+    QCheckBox *nRadio = nullptr;
+    QCheckBox *visRadio = nullptr;
+    QCheckBox *sizRadio = nullptr;
+    QCheckBox *cdRadio = nullptr;
+    QCheckBox *mdRadio = nullptr;
+    QCheckBox *mtRadio = nullptr;
+    QCheckBox *cestaRadio = nullptr;
+    QFrame *Placard2 = nullptr;
+    QCheckBox *mcRadio = nullptr;
+    QLineEdit *nazovField = nullptr;
+    sqlmaker::CaseToggle *caser = nullptr;
+    QComboBox *visPopup = nullptr;
+    QComboBox *sizPopup = nullptr;
+    QLineEdit *sizeField = nullptr;
+    QComboBox *cdPopup = nullptr;
+    std::array<sqlmaker::KeyField *, 6> cdw {}; // cdwYYYY, cdwMM, cdwDD, cdwh, cdwm, cdws
+    QComboBox *mdPopup = nullptr;
+    std::array<sqlmaker::KeyField *, 6> mdw {}; // mdwYYYY ... mdws
+    sqlmaker::KeyField *mType = nullptr;
+    sqlmaker::KeyField *mCreator = nullptr;
+    QLineEdit *cestaField = nullptr;
+    sqlmaker::CaseToggle *cestaCaser = nullptr;
+    QPlainTextEdit *SQLfraza = nullptr;
+    QPushButton *PushButton1 = nullptr;
+
+    Row nameRow, visRow, sizeRow, createdRow, modifiedRow, typeRow, creatorRow, pathRow;
+    bool m_closed = false;
+};
