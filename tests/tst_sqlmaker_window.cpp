@@ -378,8 +378,7 @@ void TestSqlMakerWindow::popupChoiceRebuilds()
 void TestSqlMakerWindow::placesIntoTheTarget()
 {
     mainWind target;
-    auto *search = new QLineEdit(&target);
-    search->setObjectName("searchField");
+    QLineEdit *search = target.searchField;
     search->setText("old search");
     target.show();
     m_win->almamater = &target;
@@ -411,7 +410,6 @@ void TestSqlMakerWindow::beepsTwiceWithoutALiveTarget_data()
     QTest::newRow("none") << "none";
     QTest::newRow("closed") << "closed";
     QTest::newRow("destroyed") << "destroyed";
-    QTest::newRow("no search field") << "no field";
 }
 
 void TestSqlMakerWindow::beepsTwiceWithoutALiveTarget()
@@ -421,10 +419,8 @@ void TestSqlMakerWindow::beepsTwiceWithoutALiveTarget()
     QPointer<QLineEdit> search;
     if (target != "none") {
         window = new mainWind;
-        if (target != "no field") {
-            search = new QLineEdit(window);
-            search->setObjectName("searchField");
-        }
+        search = window->searchField;
+        search->clear();
         window->show();
         m_win->almamater = window;
     }
@@ -442,7 +438,7 @@ void TestSqlMakerWindow::beepsTwiceWithoutALiveTarget()
     if (search)
         QCOMPARE(search->text(), "");
     if (window)
-        QCOMPARE(window->isVisible(), target == "no field");
+        QVERIFY(!window->isVisible());
     delete window;
 }
 

@@ -26,7 +26,10 @@ public:
         RecordingNotifier::message(text);
         states << QStringLiteral("windows=%1 prefs=%2").arg(gfs::mnws.size()).arg(prefsW::exists());
     }
+    // The opening window connects; what the connection reports is kept apart.
+    void messageLater(const QString &text) override { later << text; }
     QStringList states;
+    QStringList later;
 };
 
 class Thrower : public QObject

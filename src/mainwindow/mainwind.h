@@ -1,30 +1,151 @@
 #pragma once
-// The main window.
+// The main window: search bar, info line, databases list, and a tab bar over a page panel
+// with one page and one set of per-tab controls per search or browse tab.
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QTextEdit;
+class QTreeWidget;
+class TabControls;
 class tablistbox;
+namespace platform {
+class Canvas;
+class CustomTabPanelTabs;
+class LockLayout;
+class PagePanel;
+class PictureButton;
+class ProgressWheel;
+} // namespace platform
 
 class mainWind : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The size of the window's content area as designed, and its smallest size.
+    static constexpr QSize kDesignSize { 800, 550 };
+    static constexpr QSize kMinimumSize { 600, 400 };
+
     explicit mainWind(QWidget *parent = nullptr);
     ~mainWind() override;
 
+    // Fields.
+    QString infotext; // the info line's resting text
+    bool SearchFieldFirstClicked = false;
+    QString searchOptionText; // the label of the current search mode
+    bool aktivne = false; // this is the active window
+    bool spltt_stopper = false;
+    qint32 z_posledne_id = 0; // tabs opened in this window so far
     // The window id: its opening time as SQL date-time text, "::::", its index in gfs::mnws.
     QString moje_mnws_id;
+    bool caserem_ibamale = false;
+    qint32 spltt_pridavok_ef = 0, spltt_pridavok_hv = 0, spltt_spodok_hv = 0, spltt_pamataj = 0,
+           spltt_separator = 0;
+
+    // Controls.
+    QFrame *Placard1 = nullptr;
+    QLabel *info = nullptr;
+    platform::Canvas *Canvas1bg = nullptr;
+    platform::PictureButton *prefsc = nullptr;
+    QLineEdit *searchField = nullptr;
+    platform::PictureButton *sOptionc = nullptr;
+    platform::PictureButton *caser = nullptr;
+    platform::CustomTabPanelTabs *CustomTabPanelTabs1 = nullptr;
+    platform::PagePanel *PagePanel1 = nullptr;
+    QTreeWidget *datasList = nullptr;
+    QFrame *Separator1 = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QFrame *Separator3 = nullptr;
+    QFrame *Separator4 = nullptr;
+    platform::PictureButton *spotlight_canvas = nullptr;
+    QCheckBox *spotlight_checkbox = nullptr;
+    // The window's layout: every control's designed place and edge locks.
+    platform::LockLayout *locks() const { return m_locks; }
+
+    // Per-tab controls by number: 0 is the template, n (from 1) the n-th live tab in the
+    // tab bar. nullptr beyond the live tabs.
+    TabControls *tabControls(int n) const;
+    QTextEdit *EditField1(int n) const;
+    tablistbox *tmpField(int n) const;
+    platform::ProgressWheel *ProgressWheel1(int n) const;
+    QLabel *ProgressText1(int n) const;
     // The result lists of the live tabs, in tab order.
-    QList<tablistbox *> tabLists() const { return {}; }
+    QList<tablistbox *> tabLists() const;
+
+    // Tab bar handlers.
+    void CustomTabPanelTabs1_Open();
+    void CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, int index);
+    bool CustomTabPanelTabs1_CancelRemoveTab(int index);
+    void CustomTabPanelTabs1_TabRemoved(int index);
+
+    // Life cycle and menu commands.
+    void Event_Activate();
+    void Event_Deactivate();
+    bool _ServerConnect_Action();
+    bool _WindowCloseZelW_Action();
+
+    // Shell.
+    void Canvas1bg_Paint(QPainter &g);
+    // Where the splash is drawn on a canvas of that size: centred, 30 above the middle.
+    static QPoint splashOrigin(const QSize &canvas);
+    void prefsc_Open();
+    void prefsc_MouseEnter();
+    void prefsc_MouseExit();
+    bool prefsc_MouseDown();
+
+    void ift(const QString &text);
+    QString getPhrase();
+    void aktualizacia();
+    void prenosZoSearch(const QString &, const QString &, tablistbox *) { }
+    QString vybranedbs() const;
+    // The identifier of the database selected in the databases list, or empty.
+    QString selectedDatabase() const;
+
+    // Texts.
+    static QString xt_showinbrowser();
+    static QString xt_browseheadings();
+    static QString xt_searchheadings();
+    static QString st_waitingserverresults();
+    static QString st_databases();
+    static QString status_prefwin();
+    static QString status_opensqlhelp();
+    static QString status_caseinsensitive();
+    static QString status_casesensitive();
+    static QString sot_filesonly();
+    static QString sot_foldersonly();
+    static QString sot_advsearch();
+    static QString sot_basicsearch();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createControls();
+    void addMenuHandlers();
+    void openControls();
     void Event_Open();
+    bool Event_CancelClose();
+    void showSplash();
+    void hideSplash();
+    void searchKindStep(
+        TabControls *set, const QString &tabId, const QString &phrase, const QString &localAddress);
+    void browseKindStep(TabControls *set, const QString &tabId, const QString &localAddress);
+    void setListUp(TabControls *set, const QString &kind, const QString &headingText);
+
+    platform::LockLayout *m_locks = nullptr;
+    TabControls *m_templates = nullptr;
     bool m_opened = false;
     bool m_closed = false;
 };
