@@ -17,6 +17,7 @@
 #include "prefs/prefsw.h"
 #include "resources/pictures.h"
 #include "settings/gfs.h"
+#include "sqlmaker/smartwin.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,6 +58,7 @@ private slots:
     void resultReachesThirdTabAfterFirstClosed();
     void lastWindowDisconnects();
     void settingsButton();
+    void activatingAimsAVisibleSqlMaker();
     void splashOrigin_data();
     void splashOrigin();
 
@@ -470,6 +472,33 @@ void TestMainWind::settingsButton()
     QCOMPARE(prefsW::instance(), first);
     QVERIFY(first->isVisible());
     delete first;
+}
+
+void TestMainWind::activatingAimsAVisibleSqlMaker()
+{
+    mainWind *a = openWindow();
+    mainWind *b = openWindow();
+    // No SQL maker window: activating makes none.
+    b->caser->setPicture(pictures::sqlhelpcopy());
+    b->Event_Activate();
+    QVERIFY(!smartwin::exists());
+    smartwin *maker = smartwin::instance();
+    maker->show();
+    maker->almamater = a;
+    // Not in the SQL mode: the target stays.
+    a->caser->setPicture(pictures::casesenscopy());
+    b->caser->setPicture(pictures::casenosenscopy());
+    b->Event_Activate();
+    QCOMPARE(maker->almamater.data(), a);
+    b->caser->setPicture(pictures::sqlhelp());
+    b->Event_Activate();
+    QCOMPARE(maker->almamater.data(), b);
+    maker->hide();
+    b->caser->setPicture(pictures::sqlhelpcopy());
+    a->caser->setPicture(pictures::sqlhelpcopy());
+    a->Event_Activate(); // hidden: the target stays
+    QCOMPARE(maker->almamater.data(), b);
+    delete maker;
 }
 
 void TestMainWind::splashOrigin_data()

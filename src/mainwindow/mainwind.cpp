@@ -19,6 +19,7 @@
 #include "prefs/prefsw.h"
 #include "resources/pictures.h"
 #include "settings/gfs.h"
+#include "sqlmaker/smartwin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,10 +264,16 @@ void mainWind::changeEvent(QEvent *event)
     }
 }
 
-// Activating never makes or shows the SQL maker window.
+// In the SQL mode, a visible SQL maker window now places its condition here. Activating
+// never makes or shows the SQL maker window.
 void mainWind::Event_Activate()
 {
     aktivne = true;
+    if (caser->shows(pictures::sqlhelp(), pictures::sqlhelpcopy()) && smartwin::exists()) {
+        smartwin *maker = smartwin::instance();
+        if (maker->isVisible())
+            maker->almamater = this;
+    }
 }
 
 void mainWind::Event_Deactivate()
