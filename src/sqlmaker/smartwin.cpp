@@ -41,10 +41,11 @@ W *make(QWidget *parent, const char *name, int left, int top, int width, int hei
     return widget;
 }
 
-void setPointSize(QWidget *widget, int size)
+void setTextSize(QWidget *widget, int size)
 {
     QFont font = widget->font();
-    font.setPointSize(size);
+    // Sizes in pixels, as the form's fixed places were laid out for.
+    font.setPixelSize(size);
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(false);
@@ -71,7 +72,7 @@ template <typename F = QLineEdit>
 F *textField(QWidget *parent, const char *name, int left, int top, int width, int maxLength = 0)
 {
     auto *field = make<F>(parent, name, left, top, width, 18);
-    setPointSize(field, 10);
+    setTextSize(field, 10);
     if (maxLength > 0)
         field->setMaxLength(maxLength);
     field->setEnabled(false);
@@ -81,7 +82,7 @@ F *textField(QWidget *parent, const char *name, int left, int top, int width, in
 QComboBox *popup(QWidget *parent, const char *name, int left, int top, int width)
 {
     auto *box = make<QComboBox>(parent, name, left, top, width, 18);
-    setPointSize(box, 10);
+    setTextSize(box, 10);
     box->setEnabled(false);
     return box;
 }
@@ -90,7 +91,7 @@ void label(QWidget *parent, const char *name, int left, int top, int width, cons
     Qt::Alignment align = Qt::AlignLeft)
 {
     auto *label = make<QLabel>(parent, name, left, top, width, 20);
-    setPointSize(label, 11);
+    setTextSize(label, 11);
     label->setTextFormat(Qt::PlainText);
     label->setText(QLatin1String(text));
     label->setAlignment(align | Qt::AlignVCenter);
@@ -201,16 +202,14 @@ void smartwin::_CreateControls0()
             this, kModifiedNames[i], kDateLefts[i], 179, kDateWidths[i], i == 0 ? 4 : 2);
     mType = textField<KeyField>(this, "mType", 43, 212, 55);
     mType->setText(QStringLiteral("MacType"));
-    mCreator = make<KeyField>(this, "mCreator", 130, 213, 70, 18);
-    setPointSize(mCreator, 10);
-    mCreator->setEnabled(false);
+    mCreator = textField<KeyField>(this, "mCreator", 130, 213, 70);
     mCreator->setText(QStringLiteral("MacCreator"));
     cestaField = textField(this, "cestaField", 43, 246, 155);
     cestaCaser = make<CaseToggle>(this, "cestaCaser", 203, 249, 10, 10);
     cestaCaser->setPicture(sqlmaker::caseInsensitivePicture());
 
     SQLfraza = make<QPlainTextEdit>(this, "SQLfraza", 20, 286, 220, kConditionHeight);
-    setPointSize(SQLfraza, 10);
+    setTextSize(SQLfraza, 10);
     SQLfraza->setTabChangesFocus(true);
     SQLfraza->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SQLfraza->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

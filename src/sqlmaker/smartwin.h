@@ -1,7 +1,9 @@
 #pragma once
 // The SQL maker: a floating form of eight criteria over the catalog's columns that
 // builds an SQL condition and places it into a main window's search field.
-// One instance at most; all main windows share it.
+// One instance at most; all main windows share it. A main window in the SQL mode opens it
+// with smartwin::instance()->Show() and then sets almamater to itself; on activation it sets
+// almamater only when smartwin::exists(), so activating never makes or shows the window.
 #include "mainwindow/mainwind.h"
 
 #include <QDialog>
