@@ -1,0 +1,430 @@
+#include "results/resultmodel.h"
+
+#include "platform/dates.h"
+#include "resources/pictures.h"
+#include "results/recordparser.h"
+#include "results/rowordering.h"
+#include "settings/textfunctions.h"
+
+#include <QPixmap>
+#include <algorithm>
+#include <limits>
+
+namespace results {
+
+namespace {
+
+// A time format without its time-zone part ("t" outside quotes, and the blanks before it).
+QString withoutTimeZone(const QString &format)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't') {
+            while (!out.isEmpty() && out.back().isSpace())
+                out.chop(1);
+            continue;
+        }
+        out += c;
+    }
+    return out.trimmed();
+}
+
+} // namespace
+
+DateTextFormat::DateTextFormat(const QLocale &locale)
+    : m_locale(locale)
+    , m_date(locale.dateFormat(QLocale::ShortFormat))
+    , m_time(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)))
+{ }
+
+QString DateTextFormat::text(double dateSeconds) const
+{
+    const platform::WallClock wall = platform::wallClockFromDateSeconds(dateSeconds);
+    return m_locale.toString(wall.date, m_date) + u' ' + m_locale.toString(wall.time, m_time);
+}
+
+const QPixmap *rowPicturePixmap(RowPicture picture)
+{
+    switch (picture) {
+    case RowPicture::None:
+        return nullptr;
+    case RowPicture::File:
+        return pictures::iconFile();
+    case RowPicture::Folder:
+        return pictures::iconFolder();
+    case RowPicture::Alias:
+        return pictures::iconAlias();
+    case RowPicture::Disk:
+        return pictures::iconDisk();
+    case RowPicture::MotherDir:
+        return pictures::iconMotherDIR();
+    }
+    return nullptr;
+}
+
+ResultModel::ResultModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{ }
+
+ResultModel::~ResultModel() = default;
+
+void ResultModel::setHeadings(const QStringList &headings)
+{
+    m_headings = headings;
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+}
+
+void ResultModel::dropRows()
+{
+    m_chunks.clear();
+    m_stored = 0;
+    m_order.clear();
+    m_order.shrink_to_fit();
+    m_parentPath.clear();
+}
+
+void ResultModel::startResult(const QByteArray &records, TabKind kind)
+{
+    beginResetModel();
+    dropRows();
+    m_records = records;
+    m_kind = kind;
+    endResetModel();
+}
+
+void ResultModel::clear()
+{
+    startResult(QByteArray(), m_kind);
+}
+
+void ResultModel::store(const ResultRow &row)
+{
+    if ((m_stored & (kChunkSize - 1)) == 0)
+        m_chunks.emplace_back(new ResultRow[kChunkSize]);
+    m_chunks.back()[m_stored & (kChunkSize - 1)] = row;
+    m_order.push_back(m_stored);
+    ++m_stored;
+}
+
+void ResultModel::appendRows(const ResultRow *rows, qsizetype count)
+{
+    if (count <= 0)
+        return;
+    const int first = int(m_order.size());
+    beginInsertRows({}, first, first + int(count) - 1);
+    for (qsizetype i = 0; i < count; ++i)
+        store(rows[i]);
+    endInsertRows();
+}
+
+void ResultModel::appendParentRow(const QString &parentPath, Span diskId)
+{
+    ResultRow row;
+    row.kind = RowKind::Parent;
+    row.picture = RowPicture::MotherDir;
+    row.diskId = diskId;
+    m_parentPath = parentPath;
+    const int at = int(m_order.size());
+    beginInsertRows({}, at, at);
+    store(row);
+    endInsertRows();
+}
+
+void ResultModel::appendNoResultsRow()
+{
+    ResultRow row;
+    row.kind = RowKind::NoResults;
+    const int at = int(m_order.size());
+    beginInsertRows({}, at, at);
+    store(row);
+    endInsertRows();
+}
+
+const ResultRow &ResultModel::row(int r) const
+{
+    return stored(m_order[size_t(r)]);
+}
+
+QString ResultModel::cellText(int r, int column) const
+{
+    if (r < 0 || r >= rowCount())
+        return QString();
+    const ResultRow &x = row(r);
+    switch (x.kind) {
+    case RowKind::Parent:
+        return column == 0 ? QString::fromUtf16(kParentRowText) : QString();
+    case RowKind::NoResults:
+        return column == 0 ? QString::fromUtf16(kNoResultsText) : QString();
+    case RowKind::Disk:
+        switch (column) {
+        case 0:
+            return text({ x.name.off, x.displayLen });
+        case 2:
+            return text(x.diskId);
+        case 3:
+            return text(x.size);
+        case 8:
+            return text(x.ppath);
+        default:
+            return QString();
+        }
+    case RowKind::Item:
+        switch (column) {
+        case 0:
+            return text({ x.name.off, x.displayLen });
+        case 3:
+            return gfs::sizeFormatModifier(x.sizeValue);
+        case 4:
+            return m_dates.text(x.dmdValue);
+        case 5:
+            return m_dates.text(x.dcrValue);
+        case 6:
+            return text(x.mt);
+        case 7:
+            return text(x.mc);
+        case 8:
+            return text(x.ppath);
+        default:
+            return QString();
+        }
+    }
+    return QString();
+}
+
+QString ResultModel::cellTag(int r, int column) const
+{
+    if (r < 0 || r >= rowCount())
+        return QString();
+    const ResultRow &x = row(r);
+    switch (x.kind) {
+    case RowKind::NoResults:
+        return QString();
+    case RowKind::Parent:
+        if (column == 3)
+            return m_parentPath;
+        if (column == 4)
+            return text(x.diskId);
+        return QString();
+    case RowKind::Disk:
+        switch (column) {
+        case 0:
+            return text(x.name);
+        case 1:
+            return text(x.mark);
+        case 8:
+            return text(x.diskText);
+        default:
+            return QString();
+        }
+    case RowKind::Item:
+        switch (column) {
+        case 0:
+            return text(x.name);
+        case 1:
+            return text(x.mark);
+        case 2:
+            return text(x.vis);
+        case 3:
+            return text(x.size);
+        case 4:
+            return text(x.dmd);
+        case 5:
+            return text(x.dcr);
+        case 7:
+            return m_kind == TabKind::Browse ? text(x.diskId) : QString();
+        case 8:
+            return text(x.diskText);
+        default:
+            return QString();
+        }
+    }
+    return QString();
+}
+
+RowKind ResultModel::rowKind(int r) const
+{
+    return row(r).kind;
+}
+
+RowPicture ResultModel::rowPicture(int r) const
+{
+    return row(r).picture;
+}
+
+PlatformMark ResultModel::platformMark(int r) const
+{
+    return row(r).platform;
+}
+
+bool ResultModel::isInvisible(int r) const
+{
+    const ResultRow &x = row(r);
+    return x.kind == RowKind::Item && x.invisible;
+}
+
+int ResultModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_order.size());
+}
+
+int ResultModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant ResultModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(index.row(), index.column());
+    case CellTagRole:
+        return cellTag(index.row(), index.column());
+    case Qt::DecorationRole:
+        if (index.column() == 0) {
+            if (const QPixmap *picture = rowPixmap(index.row()))
+                return *picture;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+        && section < m_headings.size())
+        return m_headings[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags ResultModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+bool ResultModel::numericColumn(int column) const
+{
+    if (m_kind == TabKind::Browse)
+        return column >= 2 && column <= 5; // the creation date by value, as the other date
+    return column >= 1 && column <= 5;
+}
+
+double ResultModel::sortValue(const ResultRow &r, int column) const
+{
+    // Rows without the tag: 0 in search lists, -1 in browse lists.
+    const double none = m_kind == TabKind::Browse ? -1.0 : 0.0;
+    if (r.kind != RowKind::Item)
+        return none;
+    switch (column) {
+    case 1:
+        return leadingNumber(spanBytes(m_records, r.mark));
+    case 2:
+        return leadingNumber(spanBytes(m_records, r.vis));
+    case 3:
+        return r.sizeValue;
+    case 4:
+        return r.dmdValue;
+    case 5:
+        return r.dcrValue;
+    default:
+        return none;
+    }
+}
+
+QByteArrayView ResultModel::sortText(const ResultRow &r, int column) const
+{
+    if (r.kind == RowKind::Parent || r.kind == RowKind::NoResults)
+        return column == 0 && r.kind == RowKind::NoResults ? QByteArrayView("NO RESULTS")
+                                                           : QByteArrayView();
+    switch (column) {
+    case 0:
+        return spanBytes(m_records, { r.name.off, r.displayLen });
+    case 2:
+        return r.kind == RowKind::Disk ? spanBytes(m_records, r.diskId) : QByteArrayView();
+    case 3:
+        return r.kind == RowKind::Disk ? spanBytes(m_records, r.size) : QByteArrayView();
+    case 6:
+        return r.kind == RowKind::Item ? spanBytes(m_records, r.mt) : QByteArrayView();
+    case 7:
+        return r.kind == RowKind::Item ? spanBytes(m_records, r.mc) : QByteArrayView();
+    case 8:
+        return spanBytes(m_records, r.ppath);
+    default:
+        return QByteArrayView();
+    }
+}
+
+void ResultModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= kColumnCount)
+        return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    const size_t n = m_order.size();
+    if (n < 2)
+        return;
+
+    // Each shown row gets a key that already holds the direction; the parent row gets the
+    // lowest. Pairs of (key, shown row) sort strictly, and equal keys keep their order.
+    std::vector<quint32> perm(n);
+    const bool ascending = order == Qt::AscendingOrder;
+    if (numericColumn(column)) {
+        std::vector<std::pair<double, quint32>> keyed(n);
+        for (size_t i = 0; i < n; ++i) {
+            const ResultRow &r = stored(m_order[i]);
+            const double v = sortValue(r, column);
+            keyed[i] = { r.kind == RowKind::Parent ? -std::numeric_limits<double>::infinity()
+                    : ascending                    ? v
+                                                   : -v,
+                quint32(i) };
+        }
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < n; ++i)
+            perm[i] = keyed[i].second;
+    } else {
+        std::vector<QByteArrayView> texts(n);
+        for (size_t i = 0; i < n; ++i)
+            texts[i] = sortText(stored(m_order[i]), column);
+        const std::vector<quint32> ranks = collationRanks(texts);
+        const quint32 top = n ? *std::max_element(ranks.begin(), ranks.end()) + 1 : 1;
+        // A counting sort by key: stable, and linear in the rows.
+        std::vector<quint32> keys(n);
+        std::vector<quint32> start(size_t(top) + 2, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const bool parent = stored(m_order[i]).kind == RowKind::Parent;
+            keys[i] = parent ? 0 : ascending ? ranks[i] + 1 : top - ranks[i];
+            ++start[keys[i] + 1];
+        }
+        for (size_t k = 1; k < start.size(); ++k)
+            start[k] += start[k - 1];
+        for (size_t i = 0; i < n; ++i)
+            perm[start[keys[i]]++] = quint32(i);
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<quint32> newOrder(n);
+    std::vector<quint32> newRowOf(n);
+    for (size_t i = 0; i < n; ++i) {
+        newOrder[i] = m_order[perm[i]];
+        newRowOf[perm[i]] = quint32(i);
+    }
+    m_order.swap(newOrder);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after << this->index(int(newRowOf[size_t(index.row())]), index.column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+} // namespace results

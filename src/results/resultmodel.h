@@ -1,0 +1,116 @@
+#pragma once
+// The rows of one tab's result list. Rows are compact (spans of the record bytes and values);
+// cell texts are made only when a cell is shown or asked for.
+#include "results/resultrow.h"
+
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QLocale>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QPixmap;
+
+namespace results {
+
+inline constexpr int kColumnCount = 9;
+inline constexpr char16_t kParentRowText[] = u"..:<--";
+inline constexpr char16_t kNoResultsText[] = u"NO RESULTS";
+
+// The date text of date-seconds: the system's short date, a blank and its long time
+// (without a time-zone name).
+class DateTextFormat
+{
+public:
+    explicit DateTextFormat(const QLocale &locale = QLocale());
+    QString text(double dateSeconds) const;
+
+private:
+    QLocale m_locale;
+    QString m_date;
+    QString m_time;
+};
+
+// The named picture of a row picture (nullptr for none or a picture not yet drawn).
+const QPixmap *rowPicturePixmap(RowPicture picture);
+
+class ResultModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // The raw text kept with a cell, as text.
+    static constexpr int CellTagRole = Qt::UserRole + 1;
+
+    explicit ResultModel(QObject *parent = nullptr);
+    ~ResultModel() override;
+
+    // Column headings 0 to 8 (a heading text split at ";").
+    void setHeadings(const QStringList &headings);
+    QStringList headings() const { return m_headings; }
+
+    // Drops every row and takes the record text that the coming rows point into.
+    void startResult(const QByteArray &records, TabKind kind);
+    // Drops every row; the list shows nothing.
+    void clear();
+    // Appends rows made from the record text given to startResult.
+    void appendRows(const ResultRow *rows, qsizetype count);
+    // The parent row "..:<--" of a folder listing: tag 3 the path above, tag 4 the disk id.
+    void appendParentRow(const QString &parentPath, Span diskId);
+    // The one row of an empty result.
+    void appendNoResultsRow();
+
+    TabKind tabKind() const { return m_kind; }
+    const QByteArray &records() const { return m_records; }
+
+    // What the list's handlers read, by row as the list shows it.
+    QString cellText(int row, int column) const;
+    QString cellTag(int row, int column) const;
+    RowKind rowKind(int row) const;
+    RowPicture rowPicture(int row) const;
+    const QPixmap *rowPixmap(int row) const { return rowPicturePixmap(rowPicture(row)); }
+    PlatformMark platformMark(int row) const;
+    bool isInvisible(int row) const;
+    const ResultRow &row(int row) const;
+
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Numeric columns by value, text columns by the platform's collation (letter case
+    // ignored), the parent row first in both directions; equal rows keep their order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+private:
+    static constexpr int kChunkShift = 12;
+    static constexpr quint32 kChunkSize = 1u << kChunkShift;
+
+    const ResultRow &stored(quint32 index) const
+    {
+        return m_chunks[index >> kChunkShift][index & (kChunkSize - 1)];
+    }
+    void store(const ResultRow &row);
+    void dropRows();
+    QString text(Span s) const { return spanText(m_records, s); }
+    bool numericColumn(int column) const;
+    double sortValue(const ResultRow &r, int column) const;
+    QByteArrayView sortText(const ResultRow &r, int column) const;
+
+    QByteArray m_records;
+    TabKind m_kind = TabKind::Search;
+    std::vector<std::unique_ptr<ResultRow[]>> m_chunks;
+    quint32 m_stored = 0;
+    std::vector<quint32> m_order; // shown row -> stored row
+    QString m_parentPath;
+    QStringList m_headings;
+    DateTextFormat m_dates;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};
+
+} // namespace results

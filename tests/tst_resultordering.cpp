@@ -1,0 +1,242 @@
+// Ordering of result rows: the pair hook's specified answers, and the model's own sort.
+#include "results/recordparser.h"
+#include "results/resultmodel.h"
+#include "results/rowordering.h"
+
+#include <QCollator>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace results;
+
+Q_DECLARE_METATYPE(results::TabKind)
+
+namespace {
+
+CompareRowInput row(const QString &cell0, const QString &cell, const QString &tag)
+{
+    return { cell0, cell, tag };
+}
+
+// Fills a model from record items; browse lists of folders get the parent row first.
+void fill(ResultModel &model, const QByteArray &text, TabKind kind, bool parent)
+{
+    model.startResult(text, kind);
+    if (parent)
+        model.appendParentRow(QStringLiteral("Up:"), Span());
+    qsizetype from = 0;
+    while (const auto item = nextRecordItem(text, from)) {
+        from = item->end;
+        if (const auto r = rowFromItem(text, *item, kind))
+            model.appendRows(&*r, 1);
+    }
+}
+
+QByteArray record(const QString &name, qint64 size, int vis, qint64 date, const QString &type)
+{
+    return QStringLiteral(R"(<record ppath="P%1:" name="%1" itype="0" disk="D::/:::" size="%2" )"
+                          R"(dcr="%4" dmd="%4" vis="%3" mt="%5" mc="%5"/>)")
+        .arg(name)
+        .arg(size)
+        .arg(vis)
+        .arg(date)
+        .arg(type)
+        .toUtf8();
+}
+
+} // namespace
+
+class tst_ResultOrdering : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void pairAnswers_data();
+    void pairAnswers();
+    void parentRowFirstEverywhere();
+    void sizesByValue();
+    void equalRowsKeepTheirOrder();
+    void sortAgreesWithThePairHook();
+    void selectionFollowsItsRow();
+};
+
+void tst_ResultOrdering::pairAnswers_data()
+{
+    QTest::addColumn<TabKind>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("row1"); // cell 0, cell, tag
+    QTest::addColumn<QStringList>("row2");
+    QTest::addColumn<int>("expected"); // 0: declined; 99: left as passed in
+
+    const QStringList item900 { "a", "900 bytes", "900" };
+    const QStringList item1000 { "b", "1000 bytes", "1000" };
+    const QStringList parent { "..:<--", "", "" };
+    QTest::newRow("search size by value")
+        << TabKind::Search << 3 << true << item900 << item1000 << -1;
+    QTest::newRow("search size, reversed pair")
+        << TabKind::Search << 3 << true << item1000 << item900 << 1;
+    QTest::newRow("search equal values: -1")
+        << TabKind::Search << 4 << true << item900 << item900 << -1;
+    QTest::newRow("search column 1: marks read 0")
+        << TabKind::Search << 1 << true << QStringList { "a", "", ":" }
+        << QStringList { "b", "", "/" } << -1;
+    QTest::newRow("search name: declined")
+        << TabKind::Search << 0 << true << item900 << item1000 << 0;
+    QTest::newRow("search path: declined")
+        << TabKind::Search << 8 << true << item900 << item1000 << 0;
+    QTest::newRow("other kind: declined")
+        << TabKind::Other << 3 << true << item900 << item1000 << 0;
+    QTest::newRow("browse parent ascending")
+        << TabKind::Browse << 3 << true << parent << item900 << -1;
+    QTest::newRow("browse parent descending")
+        << TabKind::Browse << 3 << false << parent << item900 << 1;
+    QTest::newRow("browse parent as row 2, descending")
+        << TabKind::Browse << 3 << false << item900 << parent << -1;
+    QTest::newRow("browse equal values: left")
+        << TabKind::Browse << 2 << true << QStringList { "a", "", "" }
+        << QStringList { "b", "", "" } << 99;
+    QTest::newRow("browse blank tag 0 above empty -1")
+        << TabKind::Browse << 3 << true << QStringList { "a", "", " " }
+        << QStringList { "b", "", "" } << 1;
+    QTest::newRow("browse name: parent first ascending")
+        << TabKind::Browse << 0 << true << parent << item900 << -1;
+    QTest::newRow("browse name: parent first descending")
+        << TabKind::Browse << 0 << false << item900 << parent << -1;
+    QTest::newRow("browse name: text order")
+        << TabKind::Browse << 0 << true << QStringList { "b", "b", "" }
+        << QStringList { "a", "A", "" } << 1;
+    QTest::newRow("browse name: equal texts -1")
+        << TabKind::Browse << 0 << true << QStringList { "a", "Same", "" }
+        << QStringList { "b", "same", "" } << -1;
+}
+
+void tst_ResultOrdering::pairAnswers()
+{
+    QFETCH(TabKind, kind);
+    QFETCH(int, column);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, row1);
+    QFETCH(QStringList, row2);
+    QFETCH(int, expected);
+    const auto answer = compareRows(kind, column, ascending, row(row1[0], row1[1], row1[2]),
+        row(row2[0], row2[1], row2[2]), 99, textCollator());
+    if (expected == 0)
+        QVERIFY(!answer);
+    else
+        QCOMPARE(answer.value_or(0), expected);
+}
+
+void tst_ResultOrdering::parentRowFirstEverywhere()
+{
+    QByteArray text;
+    text += record("zeta", 5, 1, 300, "BBBB");
+    text += record("Alpha", 900, 0, 100, "AAAA");
+    text += record("mid", 1000, 1, 200, "CCCC");
+    text += R"(<record name="blank" size="" dmd="" dcr="" vis=""/>)";
+    ResultModel model;
+    fill(model, text, TabKind::Browse, true);
+    for (int column = 0; column < kColumnCount; ++column) {
+        for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
+            model.sort(column, order);
+            QCOMPARE(model.rowKind(0), RowKind::Parent);
+            QCOMPARE(model.rowCount(), 5);
+        }
+    }
+    model.sort(0, Qt::DescendingOrder);
+    QStringList names;
+    for (int r = 1; r < model.rowCount(); ++r)
+        names << model.cellText(r, 0);
+    QCOMPARE(names, QStringList({ "zeta", "mid", "blank", "Alpha" }));
+}
+
+void tst_ResultOrdering::sizesByValue()
+{
+    ResultModel model;
+    fill(model, record("big", 1000, 1, 0, "x") + record("small", 900, 1, 0, "x"), TabKind::Search,
+        false);
+    model.sort(3, Qt::AscendingOrder);
+    QCOMPARE(model.cellText(0, 0), QStringLiteral("small"));
+    model.sort(3, Qt::DescendingOrder);
+    QCOMPARE(model.cellText(0, 0), QStringLiteral("big"));
+}
+
+void tst_ResultOrdering::equalRowsKeepTheirOrder()
+{
+    QByteArray text;
+    for (int i = 0; i < 200; ++i)
+        text += record(QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')), 7, 1, 9, "SAME");
+    for (const TabKind kind : { TabKind::Search, TabKind::Browse }) {
+        ResultModel model;
+        fill(model, text, kind, false);
+        for (int column = 1; column < kColumnCount; ++column) {
+            if (column == 8)
+                continue; // paths differ
+            for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
+                model.sort(column, order);
+                for (int r = 0; r < 200; ++r)
+                    QCOMPARE(model.cellText(r, 0),
+                        QStringLiteral("n%1").arg(r, 3, 10, QLatin1Char('0')));
+            }
+        }
+    }
+}
+
+void tst_ResultOrdering::sortAgreesWithThePairHook()
+{
+    // Wherever the hook gives a definite, antisymmetric answer, the sorted model agrees.
+    QByteArray text;
+    auto *rng = QRandomGenerator::global();
+    for (int i = 0; i < 60; ++i) {
+        text += record(QStringLiteral("f%1").arg(rng->bounded(30)), rng->bounded(5) * 1000,
+            rng->bounded(2), rng->bounded(4) * 86400, QStringLiteral("T%1").arg(rng->bounded(3)));
+    }
+    const QCollator collator = textCollator();
+    for (const TabKind kind : { TabKind::Search, TabKind::Browse }) {
+        ResultModel model;
+        fill(model, text, kind, kind == TabKind::Browse);
+        for (int column = 0; column < kColumnCount; ++column) {
+            if (kind == TabKind::Browse && column == 5)
+                continue; // creation dates sort by value, not by their text
+            for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
+                model.sort(column, order);
+                const bool ascending = order == Qt::AscendingOrder;
+                auto input = [&](int r) {
+                    return row(
+                        model.cellText(r, 0), model.cellText(r, column), model.cellTag(r, column));
+                };
+                for (int i = 0; i + 1 < model.rowCount(); ++i) {
+                    const auto a = input(i), b = input(i + 1);
+                    auto forward = compareRows(kind, column, ascending, a, b, 0, collator);
+                    auto backward = compareRows(kind, column, ascending, b, a, 0, collator);
+                    if (!forward) { // the list's own text order
+                        const int c = collator.compare(a.cell, b.cell);
+                        forward = c > 0 ? 1 : c < 0 ? -1 : 0;
+                        backward = -*forward;
+                    }
+                    if (*forward == -*backward && *forward != 0) {
+                        const int shown = ascending ? *forward : -*forward;
+                        QVERIFY2(shown < 0,
+                            qPrintable(QStringLiteral("column %1 rows %2,%3")
+                                           .arg(column)
+                                           .arg(i)
+                                           .arg(i + 1)));
+                    }
+                }
+            }
+        }
+    }
+}
+
+void tst_ResultOrdering::selectionFollowsItsRow()
+{
+    ResultModel model;
+    fill(model, record("b", 2, 1, 0, "x") + record("a", 1, 1, 0, "x"), TabKind::Search, false);
+    const QPersistentModelIndex selected = model.index(0, 0);
+    model.sort(0, Qt::AscendingOrder);
+    QCOMPARE(selected.row(), 1);
+    QCOMPARE(selected.data().toString(), QStringLiteral("b"));
+}
+
+QTEST_GUILESS_MAIN(tst_ResultOrdering)
+#include "tst_resultordering.moc"
