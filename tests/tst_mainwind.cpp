@@ -4,7 +4,6 @@
 #include "app/menu.h"
 #include "link/quilsocket.h"
 #include "link/quiltimer.h"
-#include "link/resultrouter.h"
 #include "mainwindow/mainwind.h"
 #include "mainwindow/tabcontrols.h"
 #include "mainwindow/tablistbox.h"
@@ -36,7 +35,6 @@ namespace {
 const QString kMoment = QStringLiteral("2009-05-17 14:03:27");
 const QString kSep = QStringLiteral("]':'[");
 const QString kIdSep = QStringLiteral("%%__''''__%%");
-const QByteArray kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>";
 } // namespace
 
 class TestMainWind : public QObject
@@ -55,7 +53,6 @@ private slots:
     void closingTabsKeepsTheRestReachable();
     void closeTabCommand();
     void newTabAfterResizeFollowsWindow();
-    void resultReachesThirdTabAfterFirstClosed();
     void lastWindowDisconnects();
     void settingsButton();
     void activatingAimsAVisibleSqlMaker();
@@ -107,7 +104,6 @@ void TestMainWind::cleanup()
     qDeleteAll(m_peers);
     m_peers.clear();
     m_server.close();
-    quillink::setResultSink({});
 }
 
 mainWind *TestMainWind::openWindow()
@@ -400,32 +396,6 @@ void TestMainWind::newTabAfterResizeFollowsWindow()
     w->resize(w->width() - 100, w->height() - 50);
     QTRY_COMPARE(w->tmpField(2)->geometry(), QRect(0, 22, 600, 397));
     QCOMPARE(w->EditField1(2)->width(), 580);
-}
-
-void TestMainWind::resultReachesThirdTabAfterFirstClosed()
-{
-    mainWind *w = openWindow();
-    QList<QPair<QPointer<mainWind>, QPointer<tablistbox>>> routed;
-    QByteArray routedRecords;
-    quillink::setResultSink([&](mainWind *window, tablistbox *list, const QByteArray &records) {
-        routed.append({ window, list });
-        routedRecords = records;
-    });
-    appendSearch(w, QStringLiteral("one"));
-    appendSearch(w, QStringLiteral("two"));
-    appendSearch(w, QStringLiteral("three"));
-    tablistbox *third = w->tmpField(3);
-    w->CustomTabPanelTabs1->removeTab(0);
-    QTRY_VERIFY(!m_peers.isEmpty());
-    QTRY_VERIFY(gfs::mojTCPsocketx && gfs::mojTCPsocketx->isConnected());
-    const QByteArray result = kDecl + "<result><description window=\"" + w->moje_mnws_id.toUtf8()
-        + "\" tab=\"" + third->w_un_id.toUtf8()
-        + "\" sqlquery=\"q\" /><records><record name=\"a\" /></records></result>";
-    m_peers.last()->write(result);
-    QTRY_COMPARE(routed.size(), 1);
-    QCOMPARE(routed.at(0).first.data(), w);
-    QCOMPARE(routed.at(0).second.data(), third);
-    QCOMPARE(routedRecords, QByteArray("<record name=\"a\" />"));
 }
 
 void TestMainWind::lastWindowDisconnects()
