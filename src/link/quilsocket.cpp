@@ -54,7 +54,8 @@ void quilsocket::connectToServer()
         break;
     }
     if (port < 1 || port > 65535) {
-        if (!m_reportedBadPort) {
+        // With no server set up yet (a first start) the setup message says what to do.
+        if (!m_reportedBadPort && !address.trimmed().isEmpty()) {
             m_reportedBadPort = true;
             QString text = platform::textReplaceFirst(
                 msg_badport(), QStringLiteral("XXXPORTXXX"), QString::number(port));
