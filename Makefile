@@ -31,6 +31,18 @@ bench: deps
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
+# The whole road: the test catalog server with the sample catalogs on a free port, and the
+# client (a copy in $(BUILD)/demo, with a settings file naming that server). The server
+# stops when the client exits.
+demo: build
+	@mkdir -p $(BUILD)/demo && cp $(BUILD)/quillarium $(BUILD)/demo/quillarium && rm -f $(BUILD)/demo/peer.port
+	@./$(BUILD)/quilpeer --catalogs $(BUILD)/demo/catalogs --generate --spotlight \
+	    --port-file $(BUILD)/demo/peer.port --client-prefs $(BUILD)/demo/preferences-client.xml & \
+	peer=$$!; trap 'kill $$peer 2>/dev/null' EXIT INT TERM; \
+	for i in $$(seq 100); do [ -s $(BUILD)/demo/peer.port ] && break; sleep 0.1; done; \
+	[ -s $(BUILD)/demo/peer.port ] || { echo "quilpeer did not start"; exit 1; }; \
+	./$(BUILD)/demo/quillarium
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 

@@ -705,8 +705,8 @@ private slots:
         QVERIFY(!QFile::exists(settingsPath()));
         App()->Event_Open();
         QCOMPARE(readAll(settingsPath()), kHeader + settingsBlock("", "", 3000));
-        // The opening window also tries the connection, which has no valid port yet.
-        QCOMPARE(m_notifier.messages.count(apptexts::msg_needtosetup()), 1);
+        // Only the setup message: a connection to no server at all is not reported.
+        QCOMPARE(m_notifier.messages, QStringList{apptexts::msg_needtosetup()});
         QVERIFY(prefsW::exists());
         Prefs p(prefsW::instance());
         QVERIFY(QTest::qWaitForWindowActive(p.window));

@@ -77,6 +77,7 @@ void TestStartup::init()
     App()->setSettingsFolder(m_dir->path());
     m_notifier.clear();
     m_notifier.states.clear();
+    m_notifier.later.clear();
     platform::setNotifier(&m_notifier);
 }
 
@@ -104,6 +105,7 @@ void TestStartup::firstStartWritesFileThenWindowMessagePrefs()
     QCOMPARE(m_notifier.states, QStringList{"windows=1 prefs=0"});
     QVERIFY(prefsW::exists());
     QVERIFY(prefsW::instance()->isVisible());
+    QVERIFY(m_notifier.later.isEmpty()); // nothing set up, nothing to report about it
 }
 
 void TestStartup::defaultServer_data()

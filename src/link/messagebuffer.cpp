@@ -24,6 +24,10 @@ void MessageBuffer::append(const QByteArray &bytes)
         m_scanFrom -= m_start;
         m_start = 0;
     }
+    // Grow by doubling: a large message arriving in small pieces is copied O(1) times.
+    const qsizetype needed = m_data.size() + bytes.size();
+    if (needed > m_data.capacity())
+        m_data.reserve(qMax(needed, 2 * m_data.capacity()));
     m_data.append(bytes);
 }
 
@@ -45,12 +49,14 @@ std::optional<QByteArray> MessageBuffer::takeMessage()
             return std::nullopt;
         }
         if (isClosingTag(data + at)) {
+            // Hand the bytes over instead of copying them: only the tail is copied.
             const qsizetype stop = at + kTagLength;
-            QByteArray message = m_data.mid(m_start, stop - m_start);
-            m_start = stop;
-            m_scanFrom = stop;
-            if (m_start == m_data.size())
-                clear();
+            QByteArray message = std::move(m_data);
+            m_data = message.mid(stop);
+            message.truncate(stop);
+            message.remove(0, m_start);
+            m_start = 0;
+            m_scanFrom = 0;
             return message;
         }
         pos = at + 1;

@@ -148,7 +148,7 @@ DatabaseList parseDatabaseList(const QString &data)
     return list;
 }
 
-ResultMessage parseResult(const QByteArray &message)
+ResultMessage parseResult(QByteArray message)
 {
     ResultMessage result;
     // Only the head is decoded: the records stay bytes for the filler.
@@ -170,7 +170,9 @@ ResultMessage parseResult(const QByteArray &message)
     if (recStart >= 0) {
         const qsizetype begin = recStart + 9;
         const qsizetype recEnd = findBytes(message, "</records>", begin);
-        result.records = message.mid(begin, (recEnd < 0 ? innerEnd : recEnd) - begin);
+        message.truncate(recEnd < 0 ? innerEnd : recEnd);
+        message.remove(0, begin);
+        result.records = std::move(message);
     }
     return result;
 }

@@ -43,7 +43,8 @@ struct ResultMessage
     QString tab;
     QByteArray records; // the text between "<records>" and "</records>", as it arrived
 };
-ResultMessage parseResult(const QByteArray &message);
+// Takes the message over: the records are cut out of it in place.
+ResultMessage parseResult(QByteArray message);
 
 // Routing: the index of the window whose id equals windowId, or -1. The number after
 // "::::" in the id is tried first, then the list is searched from its start.

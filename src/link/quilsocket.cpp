@@ -54,7 +54,8 @@ void quilsocket::connectToServer()
         break;
     }
     if (port < 1 || port > 65535) {
-        if (!m_reportedBadPort) {
+        // With no server set up yet (a first start) the setup message says what to do.
+        if (!m_reportedBadPort && !address.trimmed().isEmpty()) {
             m_reportedBadPort = true;
             QString text = platform::textReplaceFirst(
                 msg_badport(), QStringLiteral("XXXPORTXXX"), QString::number(port));
@@ -99,7 +100,7 @@ void quilsocket::Event_DataAvailable()
     while (std::optional<QByteArray> message = m_buffer.takeMessage()) {
         if (m_owed > 0)
             --m_owed;
-        handleMessage(*message);
+        handleMessage(std::move(*message));
         if (gfs::mojTCPsocketx != this)
             return;
     }
@@ -115,7 +116,7 @@ void quilsocket::Event_DataAvailable()
     }
 }
 
-void quilsocket::handleMessage(const QByteArray &message)
+void quilsocket::handleMessage(QByteArray message)
 {
     const QString root = quillink::rootName(message);
     if (textEquals(root, QStringLiteral("answer"))) {
@@ -129,13 +130,13 @@ void quilsocket::handleMessage(const QByteArray &message)
             gfs::connakcie(this, QStringLiteral("quil-dbzoznam"), answer.databases);
         }
     } else if (textEquals(root, QStringLiteral("result"))) {
-        handleResult(message);
+        handleResult(std::move(message));
     }
 }
 
-void quilsocket::handleResult(const QByteArray &message)
+void quilsocket::handleResult(QByteArray message)
 {
-    if (!quillink::routeResult(quillink::parseResult(message)))
+    if (!quillink::routeResult(quillink::parseResult(std::move(message))))
         return; // dropped: nothing changes
     // The connection is kept, disconnected, once no answer is owed on it any more.
     if (m_owed == 0)

@@ -39,8 +39,8 @@ public:
     static QString msg_badport();
 
 private:
-    void handleMessage(const QByteArray &message);
-    void handleResult(const QByteArray &message);
+    void handleMessage(QByteArray message);
+    void handleResult(QByteArray message);
 
     MessageBuffer m_buffer;
     int m_owed = 0;

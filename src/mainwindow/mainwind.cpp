@@ -509,6 +509,7 @@ void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, in
     if (page) {
         TabControls *set = TabControls::makeForTab(page, index + 1);
         set->tmpField->w_un_id = tabId;
+        connectListActions(set->tmpField);
         const QList<platform::CustomTab *> tabs = CustomTabPanelTabs1->tabs();
         const QString kind = index >= 0 && index < tabs.size() ? tabs.at(index)->ttype : QString();
         if (platform::textEquals(kind, QStringLiteral("browse")))

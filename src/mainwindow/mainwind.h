@@ -5,11 +5,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QTextEdit;
 class QTreeWidget;
@@ -113,6 +115,13 @@ public:
     void CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, int index);
     bool CustomTabPanelTabs1_CancelRemoveTab(int index);
     void CustomTabPanelTabs1_TabRemoved(int index);
+
+    // Result lists: double click and contextual menu (mainwind_listactions.cpp).
+    void connectListActions(tablistbox *list);
+    void tmpField_DoubleClick(tablistbox *list, bool optionKey);
+    void dvojklikoveAkcie(tablistbox *list, bool optionKey);
+    bool tmpField_ConstructContextualMenu(tablistbox *list, QMenu *base, int x, int y);
+    bool tmpField_ContextualMenuAction(tablistbox *list, QAction *item);
 
     // Life cycle and menu commands.
     void Event_Activate();

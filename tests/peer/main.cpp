@@ -1,6 +1,9 @@
 // quilpeer: the test catalog server, for trying the client by hand.
 //   quilpeer --catalogs DIR [--generate] [--port N] [--port-file FILE] [--spotlight]
+//            [--client-prefs FILE]
 #include "peer/catalogpeer.h"
+#include "settings/gfs.h"
+#include "settings/prefsfile.h"
 #include "support/samplecatalog.h"
 
 #include <QCommandLineParser>
@@ -25,7 +28,9 @@ int main(int argc, char **argv)
         QStringLiteral("Write the port taken into this file."), QStringLiteral("file"));
     QCommandLineOption spotlight(
         QStringLiteral("spotlight"), QStringLiteral("Declare Spotlight searches."));
-    parser.addOptions({ catalogs, generate, port, portFile, spotlight });
+    QCommandLineOption clientPrefs(QStringLiteral("client-prefs"),
+        QStringLiteral("Write a client settings file naming this server."), QStringLiteral("file"));
+    parser.addOptions({ catalogs, generate, port, portFile, spotlight, clientPrefs });
     parser.process(application);
 
     const QString folder = parser.value(catalogs);
@@ -50,6 +55,19 @@ int main(int argc, char **argv)
     }
     std::printf("quilpeer: %d catalogs, listening on 127.0.0.1:%u\n", count, server.port());
     std::fflush(stdout);
+    if (parser.isSet(clientPrefs)) {
+        settingsfile::PrefsValues values;
+        const QString name = QStringLiteral("Test catalog server");
+        values.serverlist << gfs::serverEntry(
+            name, QStringLiteral("127.0.0.1"), QString::number(server.port()));
+        values.defaultServerName = name;
+        values.userName = QStringLiteral("demo");
+        QString error;
+        if (!settingsfile::writePrefsFile(parser.value(clientPrefs), values, &error)) {
+            std::fprintf(stderr, "quilpeer: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
     if (parser.isSet(portFile)) {
         QSaveFile file(parser.value(portFile));
         if (!file.open(QIODevice::WriteOnly)
@@ -58,5 +76,11 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // Shows the road: every request as it arrives.
+    QObject::connect(&server, &peer::CatalogPeer::frameReceived, [](const peer::Frame &frame) {
+        std::printf("quilpeer: %s %s %s\n", qPrintable(frame.verb()), qPrintable(frame.field(5)),
+            qPrintable(frame.field(6)));
+        std::fflush(stdout);
+    });
     return application.exec();
 }

@@ -1,0 +1,231 @@
+// The result filler driven through a real main window and its tabs.
+#include "app/app.h"
+#include "link/quilsocket.h"
+#include "link/quiltimer.h"
+#include "mainwindow/mainwind.h"
+#include "mainwindow/tablistbox.h"
+#include "platform/customtabpanel.h"
+#include "platform/notifier.h"
+#include "platform/progresswheel.h"
+#include "results/naplnac.h"
+#include "results/resultmodel.h"
+#include "settings/gfs.h"
+
+#include <QLabel>
+#include <QTcpServer>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace results;
+
+namespace {
+
+QByteArray records(
+    int count, const QByteArray &ppath = "Disk:Folder:Sub:", const QByteArray &vis = "1")
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        text += "<record ppath=\"" + ppath + "\" name=\"f" + QByteArray::number(i)
+            + "\" itype=\"0\" disk=\"D5::/:::::/::x::/::y::/::Disk\" size=\"10\" dcr=\"1\" "
+              "dmd=\"2\" vis=\""
+            + vis + "\" mt=\"TEXT\" mc=\"ttxt\"/>\n";
+    }
+    return text;
+}
+
+} // namespace
+
+class tst_Naplnac : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void countGrowsRecordByRecord();
+    void folderListingGetsTheParentRow();
+    void diskListingGetsNone();
+    void blankTextGivesNoResults();
+    void textWithoutRecords();
+    void secondResultReplacesTheFirst();
+    void closingTheTabMidFill();
+    void closingTheWindowMidFill();
+
+private:
+    tablistbox *openTab(const QString &kind);
+    static ResultModel *modelOf(tablistbox *list)
+    {
+        return qobject_cast<ResultModel *>(list->model());
+    }
+    static QString status(mainWind *w, int n) { return w->EditField1(n)->toPlainText(); }
+    // Runs a filler to its end and returns the counts it wrote.
+    QStringList fill(tablistbox *list, const QByteArray &text);
+
+    platform::RecordingNotifier m_notes;
+    QTcpServer m_server;
+    QPointer<mainWind> m_window;
+};
+
+void tst_Naplnac::initTestCase()
+{
+    platform::setNotifier(&m_notes);
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_Naplnac::init()
+{
+    gfs::resetForTests();
+    App()->resetForTests();
+    QVERIFY(m_server.listen(QHostAddress::LocalHost));
+    gfs::PREFipcka = QStringLiteral("127.0.0.1");
+    gfs::PREFport = m_server.serverPort();
+    gfs::PREFpingLIMIT = 60000;
+    m_window = new mainWind;
+    m_window->show();
+}
+
+void tst_Naplnac::cleanup()
+{
+    delete m_window.data();
+    delete gfs::mojTCPsocketx.data();
+    delete gfs::mojPingTimer.data();
+    gfs::resetForTests();
+    m_server.close();
+}
+
+tablistbox *tst_Naplnac::openTab(const QString &kind)
+{
+    m_window->CustomTabPanelTabs1->appendTab(kind, nullptr, true, kind);
+    const QList<tablistbox *> lists = m_window->tabLists();
+    return lists.isEmpty() ? nullptr : lists.last();
+}
+
+QStringList tst_Naplnac::fill(tablistbox *list, const QByteArray &text)
+{
+    QPointer<naplnac> filler = naplnac::start(m_window, list, text);
+    if (!filler)
+        return {};
+    QSignalSpy counts(filler.data(), &naplnac::countChanged);
+    QSignalSpy done(filler.data(), &naplnac::finished);
+    if (!filler->isDone() && !done.wait(5000))
+        return { QStringLiteral("not finished") };
+    QStringList texts;
+    for (const auto &args : counts)
+        texts << args.at(0).toString();
+    return texts;
+}
+
+void tst_Naplnac::countGrowsRecordByRecord()
+{
+    tablistbox *list = openTab(QStringLiteral("search"));
+    QVERIFY(list);
+    list->myprogresswheel->show();
+    list->setEnabled(false);
+    QCOMPARE(fill(list, records(3)), QStringList({ "1 records", "2 records", "3 records" }));
+    QCOMPARE(status(m_window, 1), QStringLiteral("3 records"));
+    QCOMPARE(modelOf(list)->rowCount(), 3);
+    QCOMPARE(modelOf(list)->cellText(2, 0), QStringLiteral("f2"));
+    QVERIFY(list->isEnabled());
+    QVERIFY(!list->myprogresswheel->isVisible());
+    QVERIFY(!list->myprogresstext->isVisible());
+    QVERIFY(!naplnac::running(list) || naplnac::running(list)->isDone());
+}
+
+void tst_Naplnac::folderListingGetsTheParentRow()
+{
+    openTab(QStringLiteral("search"));
+    tablistbox *list = openTab(QStringLiteral("browse"));
+    const QStringList counts = fill(list, records(3));
+    QCOMPARE(counts.last(), QStringLiteral("4 records"));
+    QCOMPARE(status(m_window, 2), QStringLiteral("4 records"));
+    QCOMPARE(status(m_window, 1), QString());
+    const ResultModel *model = modelOf(list);
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->rowKind(0), RowKind::Parent);
+    QCOMPARE(model->cellText(0, 0), QStringLiteral("..:<--"));
+    QCOMPARE(model->cellTag(0, 3), QStringLiteral("Disk:Folder:"));
+    QCOMPARE(model->cellTag(0, 4), QStringLiteral("D5"));
+    QCOMPARE(model->cellText(1, 0), QStringLiteral("f0"));
+}
+
+void tst_Naplnac::diskListingGetsNone()
+{
+    tablistbox *list = openTab(QStringLiteral("browse"));
+    fill(list, records(2, "Disk:", "quil-disk"));
+    QCOMPARE(modelOf(list)->rowCount(), 2);
+    QCOMPARE(modelOf(list)->rowKind(0), RowKind::Disk);
+    QCOMPARE(modelOf(list)->cellText(0, 2), QStringLiteral("D5"));
+}
+
+void tst_Naplnac::blankTextGivesNoResults()
+{
+    tablistbox *list = openTab(QStringLiteral("search"));
+    fill(list, records(5));
+    m_window->EditField1(1)->setPlainText(QStringLiteral("before"));
+    list->myprogresstext->show();
+    QCOMPARE(fill(list, " \n\t "), QStringList());
+    QCOMPARE(modelOf(list)->rowCount(), 1);
+    QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("NO RESULTS"));
+    QCOMPARE(modelOf(list)->rowKind(0), RowKind::NoResults);
+    QCOMPARE(status(m_window, 1), QStringLiteral("before"));
+    QVERIFY(!list->myprogresstext->isVisible());
+}
+
+void tst_Naplnac::textWithoutRecords()
+{
+    // Not blank, but no record: the list is cleared; a browse list keeps its parent row.
+    tablistbox *search = openTab(QStringLiteral("search"));
+    fill(search, records(2));
+    fill(search, "<nothing/>");
+    QCOMPARE(modelOf(search)->rowCount(), 0);
+    tablistbox *browse = openTab(QStringLiteral("browse"));
+    fill(browse, "<nothing/>");
+    QCOMPARE(modelOf(browse)->rowCount(), 1);
+    QCOMPARE(modelOf(browse)->rowKind(0), RowKind::Parent);
+    QCOMPARE(modelOf(browse)->cellTag(0, 3), QString());
+}
+
+void tst_Naplnac::secondResultReplacesTheFirst()
+{
+    tablistbox *list = openTab(QStringLiteral("search"));
+    QPointer<naplnac> first = naplnac::start(m_window, list, records(100000));
+    QVERIFY(first);
+    QByteArray second = R"(<record name="only" size="1"/>)";
+    fill(list, second);
+    QVERIFY(!first); // stopped and gone before the list was cleared
+    QTest::qWait(20);
+    QCOMPARE(modelOf(list)->rowCount(), 1);
+    QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("only"));
+    QCOMPARE(status(m_window, 1), QStringLiteral("1 records"));
+}
+
+void tst_Naplnac::closingTheTabMidFill()
+{
+    openTab(QStringLiteral("search"));
+    QPointer<tablistbox> list = openTab(QStringLiteral("search"));
+    QPointer<naplnac> filler = naplnac::start(m_window, list, records(100000));
+    QSignalSpy counts(filler.data(), &naplnac::countChanged);
+    QVERIFY(counts.wait());
+    QVERIFY(filler && !filler->isDone()); // closed while rows are still coming
+    m_window->CustomTabPanelTabs1->removeTab(1);
+    QTRY_VERIFY(!list);
+    QVERIFY(!filler);
+    QTest::qWait(20);
+    QCOMPARE(m_window->tabLists().size(), 1);
+}
+
+void tst_Naplnac::closingTheWindowMidFill()
+{
+    tablistbox *list = openTab(QStringLiteral("browse"));
+    QPointer<naplnac> filler = naplnac::start(m_window, list, records(100000));
+    QSignalSpy counts(filler.data(), &naplnac::countChanged);
+    QVERIFY(counts.wait());
+    QVERIFY(filler && !filler->isDone()); // closed while rows are still coming
+    delete m_window.data();
+    QVERIFY(!filler);
+    QTest::qWait(20);
+}
+
+QTEST_MAIN(tst_Naplnac)
+#include "tst_naplnac.moc"
