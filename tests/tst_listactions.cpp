@@ -136,6 +136,7 @@ private slots:
     void optionDoubleClickInSearchList();
     void browseFailureReported();
     void contextualMenu();
+    void secondaryClick();
 
 private:
     mainWind *openWindow();
@@ -586,6 +587,51 @@ void TestListActions::contextualMenu()
     QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 3);
     QCOMPARE(gfs::hladaneSQLfrazy.size(), 2);
     QVERIFY(gfs::hladaneSQLfrazy.at(1).contains(QStringLiteral("]':'[]':'[SELECT * FROM disks")));
+}
+
+// A secondary click as the user makes it: the search list's menu offers its one item and
+// choosing it opens the browse tab; the browse list shows no menu.
+void TestListActions::secondaryClick()
+{
+    mainWind *w = openWindow();
+    w->searchField->setText(QStringLiteral("x"));
+    w->CustomTabPanelTabs1->appendTab(
+        QStringLiteral("x"), pictures::iconsearchpic(), true, QStringLiteral("search"));
+    w->CustomTabPanelTabs1->appendTab(
+        QStringLiteral("b"), pictures::iconbrowsepic(), true, QStringLiteral("browse"));
+    tablistbox *search = w->tmpField(1);
+    tablistbox *browse = w->tmpField(2);
+    show(search, record("/home/", "Docs", 1, "1"));
+    show(browse, record("Macintosh HD:", "Docs", 1, "1"));
+
+    QStringList offered;
+    const auto clickAt = [&](tablistbox *list, bool choose) {
+        offered.clear();
+        QTimer::singleShot(0, this, [&, choose] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions())
+                offered << a->text();
+            if (choose)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, choose ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        list->selectRow(0);
+        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        QCoreApplication::processEvents(); // the timer, when no menu ran it
+    };
+
+    clickAt(browse, true);
+    QVERIFY(offered.isEmpty());
+    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 2);
+
+    clickAt(search, true);
+    QCOMPARE(offered, { QStringLiteral("Show item in new Browser tab") });
+    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 3);
+    QCOMPARE(w->CustomTabPanelTabs1->tabs().at(2)->caption, QStringLiteral("Docs"));
 }
 
 QTEST_MAIN(TestListActions)

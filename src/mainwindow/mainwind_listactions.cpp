@@ -75,19 +75,21 @@ void mainWind::connectListActions(tablistbox *list)
         [this, list = QPointer<tablistbox>(list)](const QPoint &at) {
             if (!list)
                 return;
-            QMenu menu(list);
+            // No parent: closing the tab while the menu is open must not delete the menu.
+            QMenu menu;
             if (!tmpField_ConstructContextualMenu(list, &menu, at.x(), at.y()))
                 return;
-            if (QAction *chosen = menu.exec(list->viewport()->mapToGlobal(at)))
+            QAction *chosen = menu.exec(list->viewport()->mapToGlobal(at));
+            if (chosen && list)
                 tmpField_ContextualMenuAction(list, chosen);
         });
 }
 
 // The kind comes from the list itself, which belongs to one tab for its whole life; a list
 // that is no longer one of this window's tabs does nothing.
-static results::TabKind kindOfLiveList(const mainWind *window, const tablistbox *list)
+static results::TabKind kindOfLiveList(const mainWind *window, tablistbox *list)
 {
-    if (!list || !window->tabLists().contains(const_cast<tablistbox *>(list)))
+    if (!list || !window->tabLists().contains(list))
         return results::TabKind::Other;
     return results::tabKindFromText(list->lbttype);
 }
