@@ -3,7 +3,11 @@
 #include "app/app.h"
 #include "app/doctypes.h"
 #include "app/menu.h"
+#include "mainwindow/allwindows.h"
 #include "mainwindow/connectionuse.h"
+#include "mainwindow/databaseslist.h"
+#include "mainwindow/searchphrase.h"
+#include "mainwindow/splitter.h"
 #include "mainwindow/tabcontrols.h"
 #include "mainwindow/tabframes.h"
 #include "mainwindow/tablistbox.h"
@@ -29,10 +33,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -60,8 +66,13 @@ mainWind::mainWind(QWidget *parent)
     setCentralWidget(content);
     m_locks = new platform::LockLayout(content, kDesignSize);
     createControls();
+    bindSearchBar();
     addMenuHandlers();
     openControls();
+    allwindows::connectLinkEvents();
+    // The window opens with no control focused, so the search field shows its prompt until
+    // the user goes into it.
+    content->setFocus();
     // The content area below the menu bar has the designed size.
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
 }
@@ -224,8 +235,8 @@ void mainWind::addMenuHandlers()
 void mainWind::openControls()
 {
     prefsc_Open();
-    searchField->setText(gfs::status_writephrasetosearch());
-    searchOptionText = sot_basicsearch();
+    searchField_Open();
+    sOptionc_Open();
     CustomTabPanelTabs1_Open();
     const QStringList headings = xt_browseheadings().split(QLatin1Char(';'));
     datasList->headerItem()->setText(0, headings.value(0));
@@ -285,12 +296,14 @@ void mainWind::enterEvent(QEnterEvent *event)
 {
     QMainWindow::enterEvent(event);
     setCursor(Qt::ArrowCursor);
+    centralWidget()->setCursor(Qt::ArrowCursor);
 }
 
 void mainWind::leaveEvent(QEvent *event)
 {
     QMainWindow::leaveEvent(event);
     setCursor(Qt::ArrowCursor);
+    centralWidget()->setCursor(Qt::ArrowCursor);
 }
 
 void mainWind::closeEvent(QCloseEvent *event)
@@ -342,16 +355,57 @@ void mainWind::ift(const QString &text)
     info->setText(text);
 }
 
+// The phrase of a new tab. In the case-insensitive name modes the field shows the lowered
+// text afterwards.
 QString mainWind::getPhrase()
 {
-    return searchField->text();
+    const searchphrase::Mode mode = searchphrase::modeOf(sOptionc->picture());
+    const bool insensitive = searchphrase::caseInsensitive(caser->picture());
+    const searchphrase::Phrase phrase = searchphrase::build(mode, insensitive, searchField->text());
+    if (searchphrase::isNameMode(mode) && insensitive)
+        searchField->setText(phrase.fieldText);
+    return phrase.phrase;
 }
 
-void mainWind::aktualizacia() { }
+// The databases list's rows in display order: name, identifier (column 0's tag), tick.
+static QList<databaseslist::Row> listedRows(const QTreeWidget *list)
+{
+    QList<databaseslist::Row> rows;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem *item = list->topLevelItem(r);
+        rows.append({ item->text(0), item->data(0, Qt::UserRole).toString(),
+            item->checkState(1) == Qt::Checked });
+    }
+    return rows;
+}
+
+// Rebuilds the databases list from the server's list. The ticks follow the identifiers;
+// the selected database stays selected, found by its identifier.
+void mainWind::aktualizacia()
+{
+    const QStringList remembered = databaseslist::rememberedTicks(listedRows(datasList));
+    const bool hadSelection = !datasList->selectedItems().isEmpty();
+    const QString selected = selectedDatabase();
+    datasList->clear();
+    const QList<databaseslist::Row> rows
+        = databaseslist::rebuild(App()->remdatabases, App()->remdatabasespaths, remembered);
+    QTreeWidgetItem *reselect = nullptr;
+    for (const databaseslist::Row &row : rows) {
+        auto *item = new QTreeWidgetItem(datasList);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setText(0, row.name);
+        item->setData(0, Qt::UserRole, row.id);
+        item->setCheckState(1, row.ticked ? Qt::Checked : Qt::Unchecked);
+        if (hadSelection && !reselect && platform::textEquals(row.id, selected))
+            reselect = item;
+    }
+    if (reselect)
+        datasList->setCurrentItem(reselect);
+}
 
 QString mainWind::vybranedbs() const
 {
-    return QString();
+    return databaseslist::joinTicked(listedRows(datasList));
 }
 
 QString mainWind::selectedDatabase() const
@@ -378,6 +432,17 @@ bool mainWind::eventFilter(QObject *watched, QEvent *event)
     // The info line is redrawn, background first, when the pointer enters it.
     if (watched == info && event->type() == QEvent::Enter)
         info->update();
+    if (watched == searchField) {
+        // The field handles every key itself after the window has seen it.
+        if (event->type() == QEvent::FocusIn)
+            searchField_GotFocus();
+        else if (event->type() == QEvent::FocusOut)
+            searchField_LostFocus();
+        else if (event->type() == QEvent::KeyPress)
+            searchField_KeyDown(static_cast<QKeyEvent *>(event));
+    }
+    if (watched == centralWidget() && splitterEvent(event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -444,6 +509,7 @@ void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, in
     if (page) {
         TabControls *set = TabControls::makeForTab(page, index + 1);
         set->tmpField->w_un_id = tabId;
+        connectListActions(set->tmpField);
         const QList<platform::CustomTab *> tabs = CustomTabPanelTabs1->tabs();
         const QString kind = index >= 0 && index < tabs.size() ? tabs.at(index)->ttype : QString();
         if (platform::textEquals(kind, QStringLiteral("browse")))
@@ -566,6 +632,326 @@ bool mainWind::prefsc_MouseDown()
     prefs->show();
     prefs->raise();
     return false;
+}
+
+// Search bar.
+
+void mainWind::bindSearchBar()
+{
+    searchField->installEventFilter(this);
+    using platform::PictureButton;
+    connect(sOptionc, &PictureButton::mouseEntered, this, &mainWind::sOptionc_MouseEnter);
+    connect(sOptionc, &PictureButton::mouseExited, this, &mainWind::sOptionc_MouseExit);
+    connect(sOptionc, &PictureButton::mousePressed, this, &mainWind::sOptionc_MouseDown);
+    connect(caser, &PictureButton::mouseEntered, this, &mainWind::caser_MouseEnter);
+    connect(caser, &PictureButton::mouseExited, this, &mainWind::caser_MouseExit);
+    connect(caser, &PictureButton::mousePressed, this, &mainWind::caser_MouseDown);
+    connect(datasList, &QTreeWidget::itemDoubleClicked, this, [this] { datasList_DoubleClick(); });
+    connect(spotlight_canvas, &PictureButton::mousePressed, this,
+        &mainWind::spotlight_canvas_MouseDown);
+    connect(spotlight_checkbox, &QCheckBox::clicked, this, &mainWind::spotlight_checkbox_Action);
+    // The splitter works on the window's own mouse events; the mark lets them through.
+    centralWidget()->setMouseTracking(true);
+    centralWidget()->installEventFilter(this);
+    Separator3->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void mainWind::setSearchPrompt(const QString &prompt)
+{
+    m_searchPrompt = prompt;
+    searchField->setText(prompt);
+}
+
+void mainWind::searchField_Open()
+{
+    setSearchPrompt(gfs::status_writephrasetosearch());
+}
+
+// The first focus clears the prompt, and only the prompt: a condition placed into the
+// field before it ever had the focus stays.
+void mainWind::searchField_GotFocus()
+{
+    App()->vyberVsetkoEF = searchField;
+    if (SearchFieldFirstClicked)
+        return;
+    SearchFieldFirstClicked = true;
+    if (platform::textEquals(searchField->text(), m_searchPrompt))
+        searchField->clear();
+}
+
+void mainWind::searchField_LostFocus()
+{
+    if (App()->vyberVsetkoEF == searchField)
+        App()->vyberVsetkoEF = nullptr;
+}
+
+// Return or keypad Enter opens one search tab per key press, while the server lists a
+// database. The key then goes on to the field.
+bool mainWind::searchField_KeyDown(const QKeyEvent *event)
+{
+    if (App()->remdatabases.isEmpty())
+        return false;
+    if (event->isAutoRepeat() || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
+        return false;
+    if (refusesFrameSeparator(true))
+        return false;
+    // The caption keeps the text as typed; the new tab's phrase may lower the field.
+    const QString caption = searchField->text();
+    CustomTabPanelTabs1->appendTab(
+        caption, pictures::iconsearchpic(), true, QStringLiteral("search"));
+    return false;
+}
+
+bool mainWind::refusesFrameSeparator(bool searchTab)
+{
+    const bool spotlight = searchTab && spotlight_checkbox->isChecked();
+    if (!searchphrase::carriesFrameSeparator(
+            searchphrase::modeOf(sOptionc->picture()), spotlight, searchField->text()))
+        return false;
+    platform::message(platform::loc("mainWind.msg_frameseparator",
+        QStringLiteral("The search text must not contain \"]':'[\". Please remove it and "
+                       "search again.")));
+    return true;
+}
+
+void mainWind::sOptionc_Open()
+{
+    searchOptionText = sot_basicsearch();
+}
+
+void mainWind::sOptionc_MouseEnter()
+{
+    if (!sOptionc->isVisible() || !aktivne)
+        return;
+    sOptionc->showHover();
+    info->setText(searchOptionText);
+}
+
+void mainWind::sOptionc_MouseExit()
+{
+    if (!sOptionc->isVisible())
+        return;
+    sOptionc->showResting();
+    info->setText(infotext);
+}
+
+// The next search mode: basic, files only, folders only, SQL, and back to basic. In the
+// SQL mode the case button opens the SQL maker; the case mode waits in caserem_ibamale.
+bool mainWind::sOptionc_MouseDown()
+{
+    const auto showMode = [this](const QPixmap *picture, const QString &label) {
+        sOptionc->setPicture(picture);
+        searchOptionText = label;
+        info->setText(label);
+        sOptionc->setToolTip(label);
+    };
+    switch (searchphrase::modeOf(sOptionc->picture())) {
+    case searchphrase::Mode::Basic:
+        showMode(pictures::searchfiles(), sot_filesonly());
+        nastavenyspotlight(false);
+        caser->show();
+        break;
+    case searchphrase::Mode::FilesOnly:
+        showMode(pictures::searchdirs(), sot_foldersonly());
+        caser->show();
+        break;
+    case searchphrase::Mode::FoldersOnly:
+        showMode(pictures::searchsql(), sot_advsearch());
+        caserem_ibamale = !caser->shows(pictures::casesens(), pictures::casesenscopy());
+        caser->setPicture(pictures::sqlhelpcopy());
+        break;
+    case searchphrase::Mode::Sql:
+        nastavenyspotlight(true);
+        caser->setPicture(caserem_ibamale ? pictures::casenosenscopy() : pictures::casesenscopy());
+        showMode(pictures::searchbasic(), sot_basicsearch());
+        caser->show();
+        break;
+    case searchphrase::Mode::None:
+        break;
+    }
+    return false;
+}
+
+// The case button's state: the SQL maker button, case-sensitive, or else case-insensitive.
+// Shows its hover or resting picture, its text in the help tag, and in the info line the text
+// while hovering, the resting text otherwise.
+void mainWind::showCaseState(bool hover)
+{
+    QString text;
+    if (caser->shows(pictures::sqlhelp(), pictures::sqlhelpcopy())) {
+        caser->setPicture(hover ? pictures::sqlhelp() : pictures::sqlhelpcopy());
+        text = status_opensqlhelp();
+    } else if (caser->shows(pictures::casesens(), pictures::casesenscopy())) {
+        caser->setPicture(hover ? pictures::casesens() : pictures::casesenscopy());
+        text = status_casesensitive();
+    } else {
+        caser->setPicture(hover ? pictures::casenosens() : pictures::casenosenscopy());
+        text = status_caseinsensitive();
+    }
+    caser->setToolTip(text);
+    info->setText(hover ? text : infotext);
+}
+
+void mainWind::caser_MouseEnter()
+{
+    if (caser->isVisible() && aktivne)
+        showCaseState(true);
+}
+
+void mainWind::caser_MouseExit()
+{
+    if (caser->isVisible())
+        showCaseState(false);
+}
+
+bool mainWind::caser_MouseDown()
+{
+    QString text;
+    if (caser->shows(pictures::sqlhelp(), pictures::sqlhelpcopy())) {
+        caser->setPicture(pictures::sqlhelp());
+        text = status_opensqlhelp();
+    } else if (caser->shows(pictures::casesens(), pictures::casesenscopy())) {
+        caser->setPicture(pictures::casenosens());
+        text = status_caseinsensitive();
+    } else {
+        caser->setPicture(pictures::casesens());
+        text = status_casesensitive();
+    }
+    info->setText(text);
+    caser->setToolTip(text);
+    if (caser->shows(pictures::sqlhelp())) {
+        smartwin *maker = smartwin::instance();
+        maker->Show();
+        maker->almamater = this;
+    }
+    return false;
+}
+
+// Databases list.
+
+// A browse tab on the selected database, captioned with its name.
+void mainWind::datasList_DoubleClick()
+{
+    const QList<QTreeWidgetItem *> selected = datasList->selectedItems();
+    const QString caption = selected.isEmpty() ? QString() : selected.first()->text(0);
+    // In the SQL mode the tab id carries the field's text.
+    if (refusesFrameSeparator(false))
+        return;
+    CustomTabPanelTabs1->appendTab(
+        caption, pictures::iconbrowsepic(), true, QStringLiteral("browse"));
+}
+
+// Spotlight option.
+
+bool mainWind::spotlight_canvas_MouseDown()
+{
+    const bool tick = !spotlight_checkbox->isChecked();
+    spotlight_canvas->setPicture(tick ? pictures::spotlight_pic() : pictures::spotlight_picbw());
+    spotlight_checkbox->setChecked(tick);
+    return false;
+}
+
+void mainWind::spotlight_checkbox_Action()
+{
+    spotlight_canvas->setPicture(
+        spotlight_checkbox->isChecked() ? pictures::spotlight_pic() : pictures::spotlight_picbw());
+}
+
+// The option takes 55 of the search field's width while shown. The field is locked to
+// both sides, so the window's width less the field's tells which layout it has.
+void mainWind::nastavenyspotlight(bool on)
+{
+    const QRect field = m_locks->designedRect(searchField);
+    const int difference = m_locks->designSize().width() - field.width();
+    if (on) {
+        if (spotlight_canvas->isHidden() && difference <= 288) {
+            m_locks->setDesignedRect(searchField, field.adjusted(0, 0, -55, 0));
+            spotlight_canvas->show();
+            spotlight_checkbox->show();
+        }
+    } else if (!spotlight_canvas->isHidden() && difference >= 343) {
+        spotlight_canvas->hide();
+        spotlight_checkbox->hide();
+        m_locks->setDesignedRect(searchField, field.adjusted(0, 0, 55, 0));
+    }
+}
+
+// Splitter.
+
+static splitter::Bounds splitterBounds(const mainWind *w)
+{
+    return { w->datasList->geometry(), w->CustomTabPanelTabs1->geometry(),
+        w->PagePanel1->geometry(), w->Separator3->x() };
+}
+
+bool mainWind::splitterEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        m_splitterDragging = Event_MouseDown(mouse->position().toPoint());
+        return m_splitterDragging;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_splitterDragging && mouse->buttons().testFlag(Qt::LeftButton)) {
+            Event_MouseDrag(mouse->position().toPoint());
+            return true;
+        }
+        Event_MouseMove(mouse->position().toPoint());
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const bool was = m_splitterDragging;
+        m_splitterDragging = false;
+        return was;
+    }
+    default:
+        return false;
+    }
+}
+
+void mainWind::Event_MouseMove(const QPoint &p)
+{
+    const Qt::CursorShape shape
+        = splitter::inZone(splitterBounds(this), p) ? Qt::SplitHCursor : Qt::ArrowCursor;
+    if (centralWidget()->cursor().shape() != shape)
+        centralWidget()->setCursor(shape);
+}
+
+bool mainWind::Event_MouseDown(const QPoint &p)
+{
+    spltt_stopper = false;
+    const splitter::Bounds bounds = splitterBounds(this);
+    if (!splitter::inZone(bounds, p))
+        return false;
+    const splitter::Grab grab = splitter::grab(bounds, p.x());
+    spltt_pamataj = grab.pamataj;
+    spltt_pridavok_ef = grab.pridavokEf;
+    spltt_pridavok_hv = grab.pridavokHv;
+    spltt_spodok_hv = grab.spodokHv;
+    spltt_separator = grab.separator;
+    return true;
+}
+
+void mainWind::Event_MouseDrag(const QPoint &p)
+{
+    const splitter::Grab grab { spltt_pamataj, spltt_pridavok_ef, spltt_pridavok_hv,
+        spltt_spodok_hv, spltt_separator };
+    const splitter::Bounds b = splitter::dragStep(
+        splitterBounds(this), grab, p.x(), centralWidget()->width(), &spltt_stopper);
+    // Placed through the layout, so that each keeps following the window's edges.
+    const auto place = [this](QWidget *control, const QRect &rect) {
+        m_locks->place(control, rect, m_locks->locks(control));
+    };
+    place(datasList, b.list);
+    place(PagePanel1, b.panel);
+    place(CustomTabPanelTabs1, b.tabBar);
+    place(Separator3, QRect(QPoint(b.markLeft, Separator3->y()), Separator3->size()));
+    if (Canvas1bg->isVisible())
+        place(Canvas1bg, b.panel);
 }
 
 // Texts.

@@ -5,10 +5,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
 class QCheckBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QTextEdit;
 class QTreeWidget;
@@ -77,11 +80,48 @@ public:
     // The result lists of the live tabs, in tab order.
     QList<tablistbox *> tabLists() const;
 
+    // Search bar.
+    void searchField_Open();
+    void searchField_GotFocus();
+    void searchField_LostFocus();
+    bool searchField_KeyDown(const QKeyEvent *event);
+    void sOptionc_Open();
+    void sOptionc_MouseEnter();
+    void sOptionc_MouseExit();
+    bool sOptionc_MouseDown();
+    void caser_MouseEnter();
+    void caser_MouseExit();
+    bool caser_MouseDown();
+    // Puts a prompt into the search field: the text its first focus clears.
+    void setSearchPrompt(const QString &prompt);
+
+    // Databases list.
+    void datasList_DoubleClick();
+
+    // Spotlight option.
+    bool spotlight_canvas_MouseDown();
+    void spotlight_checkbox_Action();
+    // Shows (true) or hides the Spotlight option; the search field gives up or takes back
+    // its width.
+    void nastavenyspotlight(bool on);
+
+    // Splitter, in the coordinates of the window's content.
+    void Event_MouseMove(const QPoint &p);
+    bool Event_MouseDown(const QPoint &p);
+    void Event_MouseDrag(const QPoint &p);
+
     // Tab bar handlers.
     void CustomTabPanelTabs1_Open();
     void CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, int index);
     bool CustomTabPanelTabs1_CancelRemoveTab(int index);
     void CustomTabPanelTabs1_TabRemoved(int index);
+
+    // Result lists: double click and contextual menu (mainwind_listactions.cpp).
+    void connectListActions(tablistbox *list);
+    void tmpField_DoubleClick(tablistbox *list, bool optionKey);
+    void dvojklikoveAkcie(tablistbox *list, bool optionKey);
+    bool tmpField_ConstructContextualMenu(tablistbox *list, QMenu *base, int x, int y);
+    bool tmpField_ContextualMenuAction(tablistbox *list, QAction *item);
 
     // Life cycle and menu commands.
     void Event_Activate();
@@ -143,9 +183,16 @@ private:
         TabControls *set, const QString &tabId, const QString &phrase, const QString &localAddress);
     void browseKindStep(TabControls *set, const QString &tabId, const QString &localAddress);
     void setListUp(TabControls *set, const QString &kind, const QString &headingText);
+    void bindSearchBar();
+    void showCaseState(bool hover);
+    // Whether a new tab would send the frame separator in a field; says so to the user.
+    bool refusesFrameSeparator(bool searchTab);
+    bool splitterEvent(QEvent *event);
 
     platform::LockLayout *m_locks = nullptr;
     TabControls *m_templates = nullptr;
+    QString m_searchPrompt; // the prompt last put into the search field
+    bool m_splitterDragging = false;
     bool m_opened = false;
     bool m_closed = false;
 };

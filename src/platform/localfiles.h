@@ -1,0 +1,69 @@
+#pragma once
+// Items of the local file system for the result lists: finding an item by the path a catalog
+// recorded, opening a file with its application and showing a folder in the file manager.
+// One replaceable service, so tests record the launches instead of starting applications.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// What the file system holds at a path.
+struct LocalItem
+{
+    bool found = false; // the path is an absolute local path
+    bool exists = false;
+    bool folder = false;
+    QString path; // the absolute path, cleaned
+    QString parentFolder; // the folder that holds the item
+
+    // The folder the file manager shows for the item: the item itself when it is a
+    // folder, else the folder that holds it.
+    QString shownFolder() const { return folder ? path : parentFolder; }
+};
+
+class LocalFiles
+{
+public:
+    virtual ~LocalFiles() = default;
+    // Only an absolute path counts as found; a relative one is never resolved against the
+    // working folder.
+    virtual LocalItem item(const QString &path);
+    // Opens the item with the application the desktop associates with it. False when that
+    // could not be done.
+    virtual bool open(const QString &path);
+    // Has the file manager show the folder. False when that could not be done.
+    virtual bool reveal(const QString &folder);
+};
+
+// Looks items up as the real service does; records what would be opened or shown and
+// answers with the outcome the test chose.
+class RecordingLocalFiles : public LocalFiles
+{
+public:
+    bool open(const QString &path) override
+    {
+        opened << path;
+        return openSucceeds;
+    }
+    bool reveal(const QString &folder) override
+    {
+        revealed << folder;
+        return revealSucceeds;
+    }
+    void clear()
+    {
+        opened.clear();
+        revealed.clear();
+    }
+
+    bool openSucceeds = true;
+    bool revealSucceeds = true;
+    QStringList opened;
+    QStringList revealed;
+};
+
+LocalFiles &localFiles();
+// Installs a service (not owned); nullptr restores the real one.
+void setLocalFiles(LocalFiles *files);
+
+} // namespace platform
