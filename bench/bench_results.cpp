@@ -147,6 +147,17 @@ void run(int count, mainWind *window)
             rows / s / 1e6, rows);
     }
 
+    // The event loop's own jitter on this machine, idle, as a reference for the stall figure.
+    {
+        Watch idle(nullptr);
+        QEventLoop loop;
+        QTimer::singleShot(500, &loop, &QEventLoop::quit);
+        idle.start();
+        loop.exec();
+        std::printf("idle event loop:  longest gap of a 1 ms timer over 500 ms: %.1f ms\n",
+            ms(idle.longestGap));
+    }
+
     // Our fill: filler, model and view.
     double ourFill = 0;
     tablistbox list;
@@ -174,8 +185,13 @@ void run(int count, mainWind *window)
             (watch.peakKB - before) / 1024.0 / (count / 100000.0));
     }
     auto *model = qobject_cast<ResultModel *>(list.model());
-    if (qEnvironmentVariableIsSet("BENCH_OURS_ONLY"))
-        return;
+    {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 5; ++i)
+            list.viewport()->repaint();
+        std::printf("one paint of the list: %.1f ms\n", ms(t.nsecsElapsed()) / 5);
+    }
 
     auto timeSort = [&](QTableView &view, int column) {
         QElapsedTimer t;
@@ -187,12 +203,14 @@ void run(int count, mainWind *window)
     const double ourNumeric = timeSort(list, 3);
     const double ourText = timeSort(list, 0);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const double ourTextUs = timeSort(list, 8 - 8); // name again, collated by en_US
-    model->sort(8, Qt::AscendingOrder);
+    timeSort(list, 3); // rows out of name order again
+    const double ourTextUs = timeSort(list, 0);
     QLocale::setDefault(QLocale::system());
     std::printf("sort (ours):      %8.0f ms size column, %.0f ms name column (C), %.0f ms name "
                 "column (en_US collation)\n",
         ourNumeric, ourText, ourTextUs);
+    if (qEnvironmentVariableIsSet("BENCH_OURS_ONLY"))
+        return;
 
     // The baseline: the same rows as QStandardItems, appended to a model shown in a view.
     QStandardItemModel items(0, 9);

@@ -58,6 +58,8 @@ private slots:
     void equalRowsKeepTheirOrder();
     void sortAgreesWithThePairHook();
     void selectionFollowsItsRow();
+    void collationRanks_data();
+    void collationRanks();
 };
 
 void tst_ResultOrdering::pairAnswers_data()
@@ -236,6 +238,35 @@ void tst_ResultOrdering::selectionFollowsItsRow()
     model.sort(0, Qt::AscendingOrder);
     QCOMPARE(selected.row(), 1);
     QCOMPARE(selected.data().toString(), QStringLiteral("b"));
+}
+
+void tst_ResultOrdering::collationRanks_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<quint32>>("ranks");
+
+    const QStringList mixed { "b", "A", "a", "", "B10", "b9", "_x" };
+    QTest::newRow("C, ASCII: case folded, code points")
+        << QLocale::c() << mixed << QList<quint32> { 3, 2, 2, 0, 4, 5, 1 };
+    QTest::newRow("C, accented: case folded")
+        << QLocale::c() << QStringList { "É", "é", "e", "f" } << QList<quint32> { 2, 2, 0, 1 };
+    QTest::newRow("en_US collation, case ignored")
+        << QLocale(QLocale::English, QLocale::UnitedStates)
+        << QStringList { "b", "A", "a", "é", "E", "f" } << QList<quint32> { 1, 0, 0, 3, 2, 4 };
+}
+
+void tst_ResultOrdering::collationRanks()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<quint32>, ranks);
+    std::vector<QByteArray> bytes;
+    for (const QString &t : texts)
+        bytes.push_back(t.toUtf8());
+    std::vector<QByteArrayView> views(bytes.begin(), bytes.end());
+    const std::vector<quint32> got = results::collationRanks(views, locale);
+    QCOMPARE(QList<quint32>(got.begin(), got.end()), ranks);
 }
 
 QTEST_GUILESS_MAIN(tst_ResultOrdering)

@@ -82,6 +82,7 @@ void ResultModel::dropRows()
 {
     m_blocks.clear();
     m_order.clear();
+    m_sortedRows = size_t(-1);
     m_order.shrink_to_fit();
     m_parentPath.clear();
 }
@@ -360,6 +361,9 @@ void ResultModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= kColumnCount)
         return;
+    // Asked again for the order the rows already have (the view may ask twice): nothing to do.
+    if (column == m_sortColumn && order == m_sortOrder && m_sortedRows == m_order.size())
+        return;
     m_sortColumn = column;
     m_sortOrder = order;
     const size_t n = m_order.size();
@@ -417,6 +421,7 @@ void ResultModel::sort(int column, Qt::SortOrder order)
     for (const QModelIndex &index : before)
         after << this->index(int(newRowOf[size_t(index.row())]), index.column());
     changePersistentIndexList(before, after);
+    m_sortedRows = m_order.size();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -104,6 +104,7 @@ private:
     QStringList m_headings;
     DateTextFormat m_dates;
     int m_sortColumn = -1;
+    size_t m_sortedRows = size_t(-1); // rows when last sorted; rows added since void it
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
