@@ -16,7 +16,9 @@
 #include <QMutex>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
+#include <deque>
 #include <exception>
 #include <vector>
 
@@ -26,8 +28,8 @@ namespace {
 
 // How long one slice of rows may hold the GUI thread.
 constexpr qint64 kSliceNanoseconds = 4'000'000;
-// Rows appended to the model at once within a slice.
-constexpr qsizetype kRowsPerInsert = 8192;
+// Rows the worker hands over at once, at most (the first few go sooner).
+constexpr qsizetype kRowsPerBatch = 8192;
 // A small result shows its count growing record by record.
 constexpr int kRowsOneByOne = 32;
 
@@ -54,7 +56,7 @@ bool isBlankText(const QByteArray &text)
 struct naplnac::Shared
 {
     QMutex mutex;
-    std::vector<ResultRow> rows; // parsed, not yet taken
+    std::deque<std::vector<ResultRow>> batches; // parsed, not yet taken
     bool parentRow = false; // a parent row is to go first
     QString parentPath;
     Span parentDiskId;
@@ -96,6 +98,11 @@ naplnac::naplnac(tablistbox *list, mainWind *window, const QByteArray &records)
     , m_shared(std::make_shared<Shared>())
 {
     setObjectName(QStringLiteral("naplnac"));
+    // The next slice runs as a timer, so the event loop's own timers and input get their
+    // turn between slices.
+    m_pump.setSingleShot(true);
+    m_pump.setInterval(0);
+    connect(&m_pump, &QTimer::timeout, this, &naplnac::drain);
 }
 
 naplnac::~naplnac()
@@ -161,11 +168,10 @@ void naplnac::run()
             qsizetype flushAt = 16; // the first rows go out at once
             auto flush = [&](bool last) {
                 QMutexLocker lock(&shared->mutex);
-                if (shared->rows.empty())
-                    shared->rows.swap(batch);
-                else
-                    shared->rows.insert(shared->rows.end(), batch.begin(), batch.end());
-                batch.clear();
+                if (!batch.empty())
+                    shared->batches.push_back(std::move(batch));
+                batch = {};
+                batch.reserve(size_t(kRowsPerBatch));
                 shared->done = last;
                 lock.unlock();
                 if (!shared->notified.exchange(true))
@@ -201,10 +207,10 @@ void naplnac::run()
                     continue;
                 if (auto row = rowFromItem(text, *item, kind))
                     batch.push_back(*row);
-                if (qsizetype(batch.size()) >= flushAt
+                if (qsizetype(batch.size()) >= std::min(flushAt, kRowsPerBatch)
                     || ((batch.size() & 63) == 0 && sinceFlush.nsecsElapsed() > 2'000'000)) {
                     flush(false);
-                    flushAt = 16384;
+                    flushAt = kRowsPerBatch;
                 }
             }
             flush(true);
@@ -246,7 +252,6 @@ void naplnac::drain()
     Shared &shared = *m_shared;
     shared.notified.store(false);
 
-    // Rows taken from the worker but not yet in the model stay here between slices.
     QMutexLocker lock(&shared.mutex);
     if (shared.parentRow) {
         shared.parentRow = false;
@@ -256,44 +261,47 @@ void naplnac::drain()
         m_model->appendParentRow(path, diskId);
         lock.relock();
     }
-    if (m_inbox.size() == m_inboxAt) {
-        m_inbox.clear();
-        m_inboxAt = 0;
-        m_inbox.swap(shared.rows);
-    }
-    const bool workerDone = shared.done;
-    const bool failed = shared.failed;
     lock.unlock();
 
+    // Rows taken from the worker but not yet in the model stay in the inbox between slices.
     bool added = false;
-    while (m_inboxAt < m_inbox.size()) {
-        // The first rows go in one by one, each with its count; then in blocks.
-        const bool oneByOne = m_model->rowCount() < kRowsOneByOne;
-        const size_t count
-            = oneByOne ? 1 : std::min<size_t>(kRowsPerInsert, m_inbox.size() - m_inboxAt);
-        m_model->appendRows(m_inbox.data() + m_inboxAt, qsizetype(count));
-        m_inboxAt += count;
-        added = !oneByOne;
-        if (oneByOne)
+    while (slice.nsecsElapsed() < kSliceNanoseconds) {
+        if (m_inboxAt == m_inbox.size()) {
+            QMutexLocker take(&shared.mutex);
+            if (shared.batches.empty())
+                break;
+            m_inbox = std::move(shared.batches.front());
+            shared.batches.pop_front();
+            m_inboxAt = 0;
+        }
+        // The first rows go in one by one, each with its count; then whole blocks, taken
+        // over as the worker made them.
+        if (m_model->rowCount() < kRowsOneByOne) {
+            m_model->appendRows(m_inbox.data() + m_inboxAt, 1);
+            ++m_inboxAt;
             showCount();
-        if (slice.nsecsElapsed() > kSliceNanoseconds)
-            break;
+        } else if (m_inboxAt == 0) {
+            m_model->appendRows(std::move(m_inbox));
+            m_inbox.clear();
+            added = true;
+        } else {
+            m_model->appendRows(m_inbox.data() + m_inboxAt, qsizetype(m_inbox.size() - m_inboxAt));
+            m_inboxAt = m_inbox.size();
+            added = true;
+        }
     }
     if (added)
         showCount();
 
-    if (m_inboxAt < m_inbox.size()) {
-        // More rows waiting: let the event loop run, then go on.
+    QMutexLocker state(&shared.mutex);
+    const bool waiting = m_inboxAt < m_inbox.size() || !shared.batches.empty();
+    const bool workerDone = shared.done;
+    const bool failed = shared.failed;
+    state.unlock();
+    if (waiting) {
+        // More rows: let the event loop run, then go on.
         m_drainPosted = true;
-        QMetaObject::invokeMethod(this, "drain", Qt::QueuedConnection);
-        return;
-    }
-    QMutexLocker again(&shared.mutex);
-    const bool more = !shared.rows.empty();
-    again.unlock();
-    if (more) {
-        m_drainPosted = true;
-        QMetaObject::invokeMethod(this, "drain", Qt::QueuedConnection);
+        m_pump.start();
         return;
     }
     if (workerDone) {
@@ -321,6 +329,7 @@ void naplnac::showCount()
 
 void naplnac::finish()
 {
+
     if (m_done)
         return;
     m_done = true;

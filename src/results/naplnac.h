@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,7 @@ private:
     size_t m_inboxAt = 0;
     bool m_done = false;
     bool m_drainPosted = false;
+    QTimer m_pump;
 };
 
 namespace results {

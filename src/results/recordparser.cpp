@@ -48,6 +48,19 @@ qsizetype findFolded(QByteArrayView text, const char *lowerNeedle, qsizetype len
     const qsizetype n = text.size();
     const char first = lowerNeedle[0];
     const char firstUpper = (first >= 'a' && first <= 'z') ? char(first - 32) : first;
+    if (first == firstUpper) {
+        // The usual case ("<record ", " vis="): memchr finds the candidates.
+        for (qsizetype i = from; i + len <= n;) {
+            const void *hit = std::memchr(d + i, first, size_t(n - len - i + 1));
+            if (!hit)
+                return -1;
+            i = static_cast<const char *>(hit) - d;
+            if (equalsFolded(d + i + 1, lowerNeedle + 1, len - 1))
+                return i;
+            ++i;
+        }
+        return -1;
+    }
     for (qsizetype i = from; i + len <= n; ++i) {
         const char c = d[i];
         if ((c == first || c == firstUpper) && equalsFolded(d + i + 1, lowerNeedle + 1, len - 1))
@@ -56,17 +69,36 @@ qsizetype findFolded(QByteArrayView text, const char *lowerNeedle, qsizetype len
     return -1;
 }
 
-const char *const kAttributeNames[AttributeCount]
-    = { "ppath", "name", "itype", "disk", "size", "dcr", "dmd", "vis", "mt", "mc" };
-
 int attributeOf(const char *name, qsizetype len)
 {
-    for (int a = 0; a < AttributeCount; ++a) {
-        const qsizetype alen = qsizetype(std::strlen(kAttributeNames[a]));
-        if (alen == len && equalsFolded(name, kAttributeNames[a], len))
-            return a;
+    if (len < 2 || len > 5)
+        return -1;
+    switch (asciiLower(name[0])) {
+    case 'p':
+        return len == 5 && equalsFolded(name, "ppath", 5) ? Ppath : -1;
+    case 'n':
+        return len == 4 && equalsFolded(name, "name", 4) ? Name : -1;
+    case 'i':
+        return len == 5 && equalsFolded(name, "itype", 5) ? Itype : -1;
+    case 'd':
+        if (len == 4)
+            return equalsFolded(name, "disk", 4) ? Disk : -1;
+        if (len == 3 && equalsFolded(name, "dcr", 3))
+            return Dcr;
+        return len == 3 && equalsFolded(name, "dmd", 3) ? Dmd : -1;
+    case 's':
+        return len == 4 && equalsFolded(name, "size", 4) ? Size : -1;
+    case 'v':
+        return len == 3 && equalsFolded(name, "vis", 3) ? Vis : -1;
+    case 'm':
+        if (len != 2)
+            return -1;
+        if (asciiLower(name[1]) == 't')
+            return Mt;
+        return asciiLower(name[1]) == 'c' ? Mc : -1;
+    default:
+        return -1;
     }
-    return -1;
 }
 
 inline Span makeSpan(qsizetype off, qsizetype len)
@@ -132,6 +164,13 @@ PlatformMark platformOf(QByteArrayView mark)
 
 double leadingNumber(QByteArrayView bytes)
 {
+    // Plain digits, the usual case, are read here; anything else as text is read.
+    qsizetype i = 0;
+    double value = 0;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
+        value = value * 10 + (bytes[i++] - '0');
+    if (i > 0 && (i == bytes.size() || bytes[i] != '.'))
+        return value;
     // Only ASCII can be part of a number; anything else ends it, as it does in text.
     QVarLengthArray<char16_t, 64> wide(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {

@@ -80,8 +80,7 @@ void ResultModel::setHeadings(const QStringList &headings)
 
 void ResultModel::dropRows()
 {
-    m_chunks.clear();
-    m_stored = 0;
+    m_blocks.clear();
     m_order.clear();
     m_order.shrink_to_fit();
     m_parentPath.clear();
@@ -93,6 +92,8 @@ void ResultModel::startResult(const QByteArray &records, TabKind kind)
     dropRows();
     m_records = records;
     m_kind = kind;
+    // Room for as many rows as the text could hold; pages are used only as rows come.
+    m_order.reserve(size_t(records.size() / 64));
     endResetModel();
 }
 
@@ -101,23 +102,21 @@ void ResultModel::clear()
     startResult(QByteArray(), m_kind);
 }
 
-void ResultModel::store(const ResultRow &row)
-{
-    if ((m_stored & (kChunkSize - 1)) == 0)
-        m_chunks.emplace_back(new ResultRow[kChunkSize]);
-    m_chunks.back()[m_stored & (kChunkSize - 1)] = row;
-    m_order.push_back(m_stored);
-    ++m_stored;
-}
-
 void ResultModel::appendRows(const ResultRow *rows, qsizetype count)
 {
-    if (count <= 0)
+    if (count > 0)
+        appendRows(std::vector<ResultRow>(rows, rows + count));
+}
+
+void ResultModel::appendRows(std::vector<ResultRow> &&rows)
+{
+    if (rows.empty())
         return;
     const int first = int(m_order.size());
-    beginInsertRows({}, first, first + int(count) - 1);
-    for (qsizetype i = 0; i < count; ++i)
-        store(rows[i]);
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    m_blocks.push_back(std::move(rows));
+    for (const ResultRow &row : m_blocks.back())
+        m_order.push_back(&row);
     endInsertRows();
 }
 
@@ -128,20 +127,14 @@ void ResultModel::appendParentRow(const QString &parentPath, Span diskId)
     row.picture = RowPicture::MotherDir;
     row.diskId = diskId;
     m_parentPath = parentPath;
-    const int at = int(m_order.size());
-    beginInsertRows({}, at, at);
-    store(row);
-    endInsertRows();
+    appendRows(&row, 1);
 }
 
 void ResultModel::appendNoResultsRow()
 {
     ResultRow row;
     row.kind = RowKind::NoResults;
-    const int at = int(m_order.size());
-    beginInsertRows({}, at, at);
-    store(row);
-    endInsertRows();
+    appendRows(&row, 1);
 }
 
 const ResultRow &ResultModel::row(int r) const
@@ -411,7 +404,7 @@ void ResultModel::sort(int column, Qt::SortOrder order)
     }
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<quint32> newOrder(n);
+    std::vector<const ResultRow *> newOrder(n);
     std::vector<quint32> newRowOf(n);
     for (size_t i = 0; i < n; ++i) {
         newOrder[i] = m_order[perm[i]];

@@ -55,6 +55,8 @@ public:
     void clear();
     // Appends rows made from the record text given to startResult.
     void appendRows(const ResultRow *rows, qsizetype count);
+    // The same, taking over the rows' storage (no copy).
+    void appendRows(std::vector<ResultRow> &&rows);
     // The parent row "..:<--" of a folder listing: tag 3 the path above, tag 4 the disk id.
     void appendParentRow(const QString &parentPath, Span diskId);
     // The one row of an empty result.
@@ -87,14 +89,7 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    static constexpr int kChunkShift = 12;
-    static constexpr quint32 kChunkSize = 1u << kChunkShift;
-
-    const ResultRow &stored(quint32 index) const
-    {
-        return m_chunks[index >> kChunkShift][index & (kChunkSize - 1)];
-    }
-    void store(const ResultRow &row);
+    const ResultRow &stored(const ResultRow *row) const { return *row; }
     void dropRows();
     QString text(Span s) const { return spanText(m_records, s); }
     bool numericColumn(int column) const;
@@ -103,9 +98,8 @@ private:
 
     QByteArray m_records;
     TabKind m_kind = TabKind::Search;
-    std::vector<std::unique_ptr<ResultRow[]>> m_chunks;
-    quint32 m_stored = 0;
-    std::vector<quint32> m_order; // shown row -> stored row
+    std::vector<std::vector<ResultRow>> m_blocks; // the rows, as they were handed over
+    std::vector<const ResultRow *> m_order; // shown row -> its row in a block
     QString m_parentPath;
     QStringList m_headings;
     DateTextFormat m_dates;
