@@ -5,6 +5,10 @@
 #include "app/apptexts.h"
 #include "app/menu.h"
 #include "mainwindow/mainwind.h"
+#include "link/quilsocket.h"
+#include "link/quiltimer.h"
+#include "peer/catalogpeer.h"
+#include "support/catalogfixture.h"
 #include "platform/notifier.h"
 #include "prefs/prefspicturebutton.h"
 #include "prefs/prefsvalidation.h"
@@ -18,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -699,9 +704,14 @@ private slots:
     }
 
     // A first start: no settings file, the setup message, then the Preferences window,
-    // where the user adds a server and presses OK.
+    // where the user adds the catalog server and presses OK; Connect to Server then
+    // fills the databases list.
     void newUsersRoad()
     {
+        peer::CatalogPeer server;
+        QCOMPARE(server.addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
+        QVERIFY(server.listen(0));
+        const QString port = QString::number(server.port());
         QVERIFY(!QFile::exists(settingsPath()));
         App()->Event_Open();
         QCOMPARE(readAll(settingsPath()), kHeader + settingsBlock("", "", 3000));
@@ -712,20 +722,32 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p.window));
 
         Prefs::type(p.user, QStringLiteral("newcomer"));
-        p.typeServer("catalog", "127.0.0.1", "7410");
+        p.typeServer("catalog", "127.0.0.1", port);
         Prefs::press(p.add);
         QCOMPARE(p.rows(), QStringList({ "catalog" }));
         QTest::mouseClick(p.ok, Qt::LeftButton);
         QTRY_VERIFY(p.window.isNull());
 
         QCOMPARE(gfs::PREFipcka, QStringLiteral("127.0.0.1"));
-        QCOMPARE(gfs::PREFport, 7410);
+        QCOMPARE(gfs::PREFport, server.port());
         QCOMPARE(readAll(settingsPath()),
             kHeader
                 + QStringLiteral("<servers>\n"
-                                 "     <server name=\"catalog\" ip=\"127.0.0.1\" port=\"7410\" />\n"
+                                 "     <server name=\"catalog\" ip=\"127.0.0.1\" port=\"%1\" />\n"
                                  "</servers>\n\n")
+                      .arg(port)
                 + settingsBlock("newcomer", "catalog", 3000));
+
+        mainWind *window = gfs::mnws.value(0);
+        QVERIFY(window);
+        QVERIFY(window->datasList->topLevelItemCount() == 0);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Menu::ServerConnect()->trigger();
+        QTRY_COMPARE(window->datasList->topLevelItemCount(), 3);
+        QCOMPARE(server.received.last().field(3), QStringLiteral("newcomer"));
+        delete gfs::mojTCPsocketx.data();
+        delete gfs::mojPingTimer.data();
     }
 };
 
