@@ -10,7 +10,7 @@
 #include "peer/catalogpeer.h"
 #include "support/catalogfixture.h"
 #include "platform/notifier.h"
-#include "prefs/prefspicturebutton.h"
+#include "platform/picturebutton.h"
 #include "prefs/prefsvalidation.h"
 #include "prefs/prefsw.h"
 #include "resources/pictures.h"
@@ -663,29 +663,29 @@ private slots:
             { p.remove, "Remove", pictures::minus1(), pictures::minus0() },
             { p.confirm, "Confirm", pictures::okmini1(), pictures::okmini0() } };
         for (const auto &c : cases) {
-            auto *button = qobject_cast<PrefsPictureButton *>(c.button);
+            auto *button = qobject_cast<platform::PictureButton *>(c.button);
             QVERIFY(button);
             QVERIFY(c.rest && c.hover && c.rest != c.hover);
-            QCOMPARE(button->shownPicture(), c.rest);
+            QCOMPARE(button->picture(), c.rest);
             QTest::mouseMove(c.button, QPoint(9, 9));
             QTRY_COMPARE(p.hint->text(), QString::fromLatin1(c.hint));
-            QCOMPARE(button->shownPicture(), c.hover);
+            QCOMPARE(button->picture(), c.hover);
             QTest::mouseMove(p.window, QPoint(250, 150));
             QTRY_COMPARE(p.hint->text(), QString());
-            QCOMPARE(button->shownPicture(), c.rest);
+            QCOMPARE(button->picture(), c.rest);
         }
 
         // A hover picture does not outlive the window's next activation.
-        auto *add = qobject_cast<PrefsPictureButton *>(p.add);
+        auto *add = qobject_cast<platform::PictureButton *>(p.add);
         QTest::mouseMove(p.add, QPoint(9, 9));
-        QTRY_COMPARE(add->shownPicture(), pictures::plus0());
+        QTRY_COMPARE(add->picture(), pictures::plus0());
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         p.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.window));
-        QCOMPARE(add->shownPicture(), pictures::plus1());
+        QCOMPARE(add->picture(), pictures::plus1());
     }
 
     void selectAllFollowsSearchField()
