@@ -5,8 +5,12 @@
 #include "app/apptexts.h"
 #include "app/menu.h"
 #include "mainwindow/mainwind.h"
+#include "link/quilsocket.h"
+#include "link/quiltimer.h"
+#include "peer/catalogpeer.h"
+#include "support/catalogfixture.h"
 #include "platform/notifier.h"
-#include "prefs/prefspicturebutton.h"
+#include "platform/picturebutton.h"
 #include "prefs/prefsvalidation.h"
 #include "prefs/prefsw.h"
 #include "resources/pictures.h"
@@ -18,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -658,29 +663,29 @@ private slots:
             { p.remove, "Remove", pictures::minus1(), pictures::minus0() },
             { p.confirm, "Confirm", pictures::okmini1(), pictures::okmini0() } };
         for (const auto &c : cases) {
-            auto *button = qobject_cast<PrefsPictureButton *>(c.button);
+            auto *button = qobject_cast<platform::PictureButton *>(c.button);
             QVERIFY(button);
             QVERIFY(c.rest && c.hover && c.rest != c.hover);
-            QCOMPARE(button->shownPicture(), c.rest);
+            QCOMPARE(button->picture(), c.rest);
             QTest::mouseMove(c.button, QPoint(9, 9));
             QTRY_COMPARE(p.hint->text(), QString::fromLatin1(c.hint));
-            QCOMPARE(button->shownPicture(), c.hover);
+            QCOMPARE(button->picture(), c.hover);
             QTest::mouseMove(p.window, QPoint(250, 150));
             QTRY_COMPARE(p.hint->text(), QString());
-            QCOMPARE(button->shownPicture(), c.rest);
+            QCOMPARE(button->picture(), c.rest);
         }
 
         // A hover picture does not outlive the window's next activation.
-        auto *add = qobject_cast<PrefsPictureButton *>(p.add);
+        auto *add = qobject_cast<platform::PictureButton *>(p.add);
         QTest::mouseMove(p.add, QPoint(9, 9));
-        QTRY_COMPARE(add->shownPicture(), pictures::plus0());
+        QTRY_COMPARE(add->picture(), pictures::plus0());
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         p.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.window));
-        QCOMPARE(add->shownPicture(), pictures::plus1());
+        QCOMPARE(add->picture(), pictures::plus1());
     }
 
     void selectAllFollowsSearchField()
@@ -699,9 +704,14 @@ private slots:
     }
 
     // A first start: no settings file, the setup message, then the Preferences window,
-    // where the user adds a server and presses OK.
+    // where the user adds the catalog server and presses OK; Connect to Server then
+    // fills the databases list.
     void newUsersRoad()
     {
+        peer::CatalogPeer server;
+        QCOMPARE(server.addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
+        QVERIFY(server.listen(0));
+        const QString port = QString::number(server.port());
         QVERIFY(!QFile::exists(settingsPath()));
         App()->Event_Open();
         QCOMPARE(readAll(settingsPath()), kHeader + settingsBlock("", "", 3000));
@@ -712,20 +722,32 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p.window));
 
         Prefs::type(p.user, QStringLiteral("newcomer"));
-        p.typeServer("catalog", "127.0.0.1", "7410");
+        p.typeServer("catalog", "127.0.0.1", port);
         Prefs::press(p.add);
         QCOMPARE(p.rows(), QStringList({ "catalog" }));
         QTest::mouseClick(p.ok, Qt::LeftButton);
         QTRY_VERIFY(p.window.isNull());
 
         QCOMPARE(gfs::PREFipcka, QStringLiteral("127.0.0.1"));
-        QCOMPARE(gfs::PREFport, 7410);
+        QCOMPARE(gfs::PREFport, server.port());
         QCOMPARE(readAll(settingsPath()),
             kHeader
                 + QStringLiteral("<servers>\n"
-                                 "     <server name=\"catalog\" ip=\"127.0.0.1\" port=\"7410\" />\n"
+                                 "     <server name=\"catalog\" ip=\"127.0.0.1\" port=\"%1\" />\n"
                                  "</servers>\n\n")
+                      .arg(port)
                 + settingsBlock("newcomer", "catalog", 3000));
+
+        mainWind *window = gfs::mnws.value(0);
+        QVERIFY(window);
+        QVERIFY(window->datasList->topLevelItemCount() == 0);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Menu::ServerConnect()->trigger();
+        QTRY_COMPARE(window->datasList->topLevelItemCount(), 3);
+        QCOMPARE(server.received.last().field(3), QStringLiteral("newcomer"));
+        delete gfs::mojTCPsocketx.data();
+        delete gfs::mojPingTimer.data();
     }
 };
 

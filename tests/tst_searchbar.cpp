@@ -395,6 +395,7 @@ void TestSearchBar::splitterDrag()
     // The cursor over the zone.
     QTest::mouseMove(content, QPoint(170, 300));
     QTRY_COMPARE(content->cursor().shape(), Qt::SplitHCursor);
+    QCOMPARE(w->datasList->viewport()->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseMove(content, QPoint(300, 40));
     QTRY_COMPARE(content->cursor().shape(), Qt::ArrowCursor);
 

@@ -654,6 +654,11 @@ void mainWind::bindSearchBar()
     centralWidget()->setMouseTracking(true);
     centralWidget()->installEventFilter(this);
     Separator3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The controls keep their own pointer when the window shows the splitter's: the pointer
+    // may leave the gap straight into one of them.
+    for (QWidget *control : centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!control->testAttribute(Qt::WA_SetCursor))
+            control->setCursor(Qt::ArrowCursor);
 }
 
 void mainWind::setSearchPrompt(const QString &prompt)

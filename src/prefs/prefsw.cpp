@@ -5,8 +5,8 @@
 #include "platform/loc.h"
 #include "platform/notifier.h"
 #include "platform/numbers.h"
+#include "platform/picturebutton.h"
 #include "platform/text.h"
-#include "prefs/prefspicturebutton.h"
 #include "prefs/prefsvalidation.h"
 #include "prefs/safepicture.h"
 #include "resources/pictures.h"
@@ -152,17 +152,24 @@ QLabel *prefsW::addLabel(
     return label;
 }
 
-PrefsPictureButton *prefsW::addPictureButton(const char *name, int left, const QPixmap *(*rest)(),
-    const QPixmap *(*hover)(), const QString &glyph, QString (*hint)())
+platform::PictureButton *prefsW::addPictureButton(const char *name, int left,
+    const QPixmap *(*rest)(), const QPixmap *(*hover)(), QString (*hint)())
 {
-    auto *button = new PrefsPictureButton(
-        prefsdetail::optionalPicture(rest), prefsdetail::optionalPicture(hover), glyph, this);
+    auto *button = new platform::PictureButton(this);
+    const QPixmap *restPicture = prefsdetail::optionalPicture(rest);
+    button->setPicture(restPicture);
+    button->setHoverPairs({ { restPicture, prefsdetail::optionalPicture(hover) } });
     button->setObjectName(QString::fromLatin1(name));
-    button->move(left, 98);
+    button->setGeometry(left, 98, 18, 18);
     button->setToolTip(hint());
-    connect(
-        button, &PrefsPictureButton::entered, this, [this, hint] { StaticText1->setText(hint()); });
-    connect(button, &PrefsPictureButton::left, this, [this] { StaticText1->clear(); });
+    connect(button, &platform::PictureButton::mouseEntered, this, [this, button, hint] {
+        button->showHover();
+        StaticText1->setText(hint());
+    });
+    connect(button, &platform::PictureButton::mouseExited, this, [this, button] {
+        button->showResting();
+        StaticText1->clear();
+    });
     return button;
 }
 
@@ -187,15 +194,15 @@ void prefsW::CreateControls()
     hintFont.setPointSize(10);
     StaticText1->setFont(hintFont);
 
-    sersplus = addPictureButton("sersplus", 329, &pictures::plus1, &pictures::plus0,
-        QStringLiteral("+"), &prefsW::st_sl_addnew);
-    sersminus = addPictureButton("sersminus", 304, &pictures::minus1, &pictures::minus0,
-        QStringLiteral("\u2212"), &prefsW::st_sl_remove);
-    sersedit = addPictureButton("sersedit", 354, &pictures::okmini1, &pictures::okmini0,
-        QStringLiteral("\u2713"), &prefsW::st_sl_confirm);
-    connect(sersplus, &PrefsPictureButton::pressed, this, &prefsW::sersplus_MouseDown);
-    connect(sersminus, &PrefsPictureButton::pressed, this, &prefsW::sersminus_MouseDown);
-    connect(sersedit, &PrefsPictureButton::pressed, this, &prefsW::sersedit_MouseDown);
+    sersplus = addPictureButton(
+        "sersplus", 329, &pictures::plus1, &pictures::plus0, &prefsW::st_sl_addnew);
+    sersminus = addPictureButton(
+        "sersminus", 304, &pictures::minus1, &pictures::minus0, &prefsW::st_sl_remove);
+    sersedit = addPictureButton(
+        "sersedit", 354, &pictures::okmini1, &pictures::okmini0, &prefsW::st_sl_confirm);
+    connect(sersplus, &platform::PictureButton::mousePressed, this, &prefsW::sersplus_MouseDown);
+    connect(sersminus, &platform::PictureButton::mousePressed, this, &prefsW::sersminus_MouseDown);
+    connect(sersedit, &platform::PictureButton::mousePressed, this, &prefsW::sersedit_MouseDown);
 
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -426,8 +433,8 @@ void prefsW::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        for (PrefsPictureButton *button : { sersplus, sersminus, sersedit })
-            button->showRest();
+        for (platform::PictureButton *button : { sersplus, sersminus, sersedit })
+            button->showResting();
         update();
     }
 }

@@ -11,7 +11,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class PrefsPictureButton;
+namespace platform {
+class PictureButton;
+}
 
 class prefsW : public QWidget
 {
@@ -64,8 +66,8 @@ private:
     QLineEdit *addField(const char *name, const QRect &geometry, int pointSize);
     QLabel *addLabel(
         const char *name, const QRect &geometry, const QString &text, Qt::Alignment alignment);
-    PrefsPictureButton *addPictureButton(const char *name, int left, const QPixmap *(*rest)(),
-        const QPixmap *(*hover)(), const QString &glyph, QString (*hint)());
+    platform::PictureButton *addPictureButton(const char *name, int left, const QPixmap *(*rest)(),
+        const QPixmap *(*hover)(), QString (*hint)());
 
     const QPixmap *m_backdrop = nullptr;
     QLineEdit *clientname = nullptr;
@@ -73,9 +75,9 @@ private:
     QComboBox *ComboBox1 = nullptr;
     QLineEdit *pserverip = nullptr;
     QLineEdit *pserverport = nullptr;
-    PrefsPictureButton *sersplus = nullptr;
-    PrefsPictureButton *sersminus = nullptr;
-    PrefsPictureButton *sersedit = nullptr;
+    platform::PictureButton *sersplus = nullptr;
+    platform::PictureButton *sersminus = nullptr;
+    platform::PictureButton *sersedit = nullptr;
     QPushButton *PushButton1 = nullptr;
     QPushButton *PushButton2 = nullptr;
     QLabel *StaticText1 = nullptr;

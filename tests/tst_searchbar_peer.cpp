@@ -1,0 +1,188 @@
+// The search bar against the test catalog server: the databases list keeps the user's ticks
+// and selection over server cycles, the server's word shows or hides the Spotlight option,
+// and a condition built in the SQL maker finds its rows.
+#include "app/app.h"
+#include "link/linkevents.h"
+#include "link/quilsocket.h"
+#include "link/quiltimer.h"
+#include "mainwindow/mainwind.h"
+#include "mainwindow/tablistbox.h"
+#include "peer/catalogpeer.h"
+#include "platform/customtabpanel.h"
+#include "platform/notifier.h"
+#include "platform/picturebutton.h"
+#include "resources/pictures.h"
+#include "results/naplnac.h"
+#include "settings/gfs.h"
+#include "sqlmaker/smartwin.h"
+#include "support/catalogfixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+class TestSearchBarPeer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void databasesListOverServerCycles();
+    void sqlMakerConditionFindsItsRows();
+
+private:
+    mainWind *openWindow();
+    // Names in column 0 of a tab's list, once its result has been filled in.
+    QStringList filledNames(tablistbox *list);
+
+    platform::RecordingNotifier m_notes;
+    peer::CatalogPeer *m_server = nullptr;
+};
+
+void TestSearchBarPeer::init()
+{
+    platform::setNotifier(&m_notes);
+    m_notes.clear();
+    gfs::resetForTests();
+    App()->resetForTests();
+    m_server = new peer::CatalogPeer;
+    QCOMPARE(m_server->addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
+    QVERIFY(m_server->listen(0));
+    gfs::PREFipcka = QStringLiteral("127.0.0.1");
+    gfs::PREFport = m_server->port();
+    gfs::PREFmojeMeno = QStringLiteral("USER");
+}
+
+void TestSearchBarPeer::cleanup()
+{
+    for (const QPointer<mainWind> &w : QList<QPointer<mainWind>>(gfs::mnws))
+        delete w.data();
+    if (smartwin::exists())
+        delete smartwin::instance();
+    delete gfs::mojTCPsocketx.data();
+    delete gfs::mojPingTimer.data();
+    gfs::resetForTests();
+    App()->resetForTests();
+    delete m_server;
+    platform::setNotifier(nullptr);
+}
+
+mainWind *TestSearchBarPeer::openWindow()
+{
+    auto *w = new mainWind;
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("window not active");
+    return w;
+}
+
+QStringList TestSearchBarPeer::filledNames(tablistbox *list)
+{
+    QStringList names;
+    // The filler enables the list when the result arrives and goes when every row is in.
+    if (!list || !list->isEnabled())
+        return names;
+    if (const naplnac *filler = naplnac::running(list); filler && !filler->isDone())
+        return names;
+    const QAbstractItemModel *model = list->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        names << model->index(r, 0).data().toString();
+    return names;
+}
+
+void TestSearchBarPeer::databasesListOverServerCycles()
+{
+    QSignalSpy lists(quillink::events(), &quillink::LinkEvents::databasesChanged);
+    mainWind *w = openWindow();
+    // The opening cycle: every database listed and ticked; the server offers no Spotlight.
+    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
+    QVERIFY(w->spotlight_canvas->isHidden());
+    QCOMPARE(w->searchField->width(), 512);
+    const QStringList ids = m_server->databaseIds();
+    QCOMPARE(w->vybranedbs().split(QStringLiteral("::")).size(), 3);
+
+    QTreeWidgetItem *unticked = w->datasList->topLevelItem(0);
+    const QString untickedId = unticked->data(0, Qt::UserRole).toString();
+    unticked->setCheckState(1, Qt::Unchecked);
+    QTreeWidgetItem *chosen = w->datasList->topLevelItem(2);
+    const QString chosenId = chosen->data(0, Qt::UserRole).toString();
+    const QString chosenName = chosen->text(0);
+    w->datasList->setCurrentItem(chosen);
+    const QString ticked = w->vybranedbs();
+    QVERIFY(!ticked.contains(untickedId));
+
+    // The next cycle, now with Spotlight: the list is rebuilt, ticks and selection stay.
+    m_server->setSpotlight(true);
+    const qsizetype before = lists.size();
+    w->_ServerConnect_Action();
+    QTRY_VERIFY(lists.size() > before);
+    QCOMPARE(w->datasList->topLevelItemCount(), 3);
+    QCOMPARE(w->vybranedbs(), ticked);
+    QCOMPARE(w->selectedDatabase(), chosenId);
+    QVERIFY(!w->spotlight_canvas->isHidden());
+    QCOMPARE(w->searchField->width(), 457);
+
+    // A browse tab on the chosen database: the server lists its disks into the tab.
+    QTreeWidgetItem *row = w->datasList->currentItem();
+    const QRect cell = w->datasList->visualItemRect(row);
+    QTest::mouseClick(w->datasList->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(w->datasList->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
+    QCOMPARE(w->CustomTabPanelTabs1->tabs().at(0)->caption, chosenName);
+    QTRY_VERIFY(!filledNames(w->tmpField(1)).isEmpty());
+    QCOMPARE(m_server->received.last().field(5), chosenId);
+}
+
+void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
+{
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(w->sOptionc, Qt::LeftButton);
+    QVERIFY(w->caser->shows(pictures::sqlhelpcopy()));
+    QTest::mouseClick(w->caser, Qt::LeftButton);
+    QVERIFY(smartwin::exists());
+    smartwin *maker = smartwin::instance();
+    QCOMPARE(maker->almamater.data(), w);
+
+    // The name row: a name that holds an apostrophe.
+    QTest::mouseClick(maker->findChild<QCheckBox *>(QStringLiteral("nRadio")), Qt::LeftButton);
+    QTest::keyClicks(maker->findChild<QLineEdit *>(QStringLiteral("nazovField")), "bob's");
+    QTest::mouseClick(
+        maker->findChild<QPushButton *>(QStringLiteral("PushButton1")), Qt::LeftButton);
+    const QString condition = QStringLiteral("lower(name) LIKE '%bob''s%'");
+    QCOMPARE(w->searchField->text(), condition);
+
+    // Back in the window: the first focus keeps the placed condition; Return searches.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->searchField->setFocus();
+    QCOMPARE(w->searchField->text(), condition);
+    QTest::keyClick(w->searchField, Qt::Key_Return);
+    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
+    QTRY_VERIFY(!filledNames(w->tmpField(1)).isEmpty());
+    QCOMPARE(m_server->received.last().field(6), condition);
+    const QStringList sqlNames = filledNames(w->tmpField(1));
+    for (const QString &name : sqlNames)
+        QVERIFY2(name.contains(QStringLiteral("bob's"), Qt::CaseInsensitive), qPrintable(name));
+
+    // The same search as a basic name search finds the same rows.
+    QTest::mouseClick(w->sOptionc, Qt::LeftButton);
+    w->searchField->setText(QStringLiteral("Bob's"));
+    QTest::keyClick(w->searchField, Qt::Key_Return);
+    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 2);
+    QTRY_VERIFY(!filledNames(w->tmpField(2)).isEmpty());
+    QStringList nameSearch = filledNames(w->tmpField(2));
+    QStringList sqlSorted = sqlNames;
+    nameSearch.sort();
+    sqlSorted.sort();
+    QCOMPARE(sqlSorted.size(), nameSearch.size());
+    QCOMPARE(sqlSorted, nameSearch);
+    QVERIFY(m_notes.events.isEmpty());
+}
+
+QTEST_MAIN(TestSearchBarPeer)
+#include "tst_searchbar_peer.moc"
