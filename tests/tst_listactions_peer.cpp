@@ -13,6 +13,7 @@
 
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTextCursor>
 #include <QtTest>
 
 class TestListActionsPeer : public QObject
@@ -39,6 +40,14 @@ static QByteArray lastBrowse(const peer::CatalogPeer &server)
         if (server.received.at(i).verb() == QLatin1String("quil-browse"))
             return server.received.at(i).raw;
     return QByteArray();
+}
+
+// Whether the status field's character at `position` is bold.
+static bool boldAt(QTextEdit *field, int position)
+{
+    QTextCursor cursor(field->document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().fontWeight() == QFont::Bold;
 }
 
 static void doubleClickRow(tablistbox *list, int row)
@@ -95,11 +104,22 @@ void TestListActionsPeer::browseDownAndBackUp()
     QTRY_COMPARE(status->toPlainText(), QStringLiteral("8 records"));
     QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("..:<--"));
     QVERIFY(shown(QStringLiteral("Bob's stuff")) && shown(QStringLiteral("Read me.txt")));
+    // A selected item: its disk in bold, " - ", its path and name in plain text.
+    list->selectRow(rowNamed(list, QStringLiteral("Read me.txt")));
+    const QString item = status->toPlainText();
+    QVERIFY2(item.endsWith(QStringLiteral(" - Macintosh HD:Read me.txt")), qPrintable(item));
+    const int head = int(item.indexOf(QStringLiteral(" - ")));
+    QVERIFY(head > 0);
+    QVERIFY(boldAt(status, 0) && boldAt(status, head - 1));
+    QVERIFY(!boldAt(status, head) && !boldAt(status, int(item.size()) - 1));
 
     // Into a folder with an apostrophe in its name.
     doubleClickRow(list, rowNamed(list, QStringLiteral("Bob's stuff")));
     QTRY_COMPARE(status->toPlainText(), QStringLiteral("14 records"));
     QVERIFY(shown(QStringLiteral("Bob's notes.txt")) && shown(QStringLiteral("Old drafts (v2)")));
+    list->selectRow(0);
+    QCOMPARE(status->toPlainText(), QStringLiteral("Get parrent - Macintosh HD:"));
+    QVERIFY(!boldAt(status, 0));
     QVERIFY(lastBrowse(server).contains(
         QByteArrayLiteral("]':'[ppath='Macintosh HD:Bob''s stuff:';''''';1]':'[")));
 

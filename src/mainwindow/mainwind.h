@@ -119,6 +119,8 @@ public:
     // Result lists: double click and contextual menu (mainwind_listactions.cpp).
     void connectListActions(tablistbox *list);
     void tmpField_DoubleClick(tablistbox *list, bool optionKey);
+    // Writes the tab's status field for the list's selection.
+    void tmpField_Change(tablistbox *list);
     void dvojklikoveAkcie(tablistbox *list, bool optionKey);
     bool tmpField_ConstructContextualMenu(tablistbox *list, QMenu *base, int x, int y);
     bool tmpField_ContextualMenuAction(tablistbox *list, QAction *item);

@@ -8,11 +8,15 @@
 #include "resources/pictures.h"
 #include "results/listactions.h"
 #include "results/resultmodel.h"
+#include "results/statusline.h"
 #include "settings/gfs.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QPointer>
 #include <optional>
 
@@ -70,6 +74,8 @@ private:
 void mainWind::connectListActions(tablistbox *list)
 {
     list->viewport()->installEventFilter(new DoubleClickHook(this, list));
+    connect(list, &tablistbox::Change, this,
+        [this, list = QPointer<tablistbox>(list)] { tmpField_Change(list); });
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this,
         [this, list = QPointer<tablistbox>(list)](const QPoint &at) {
@@ -152,4 +158,31 @@ bool mainWind::tmpField_ContextualMenuAction(tablistbox *list, QAction *item)
         caption, pictures::iconbrowsepic(), true, QStringLiteral("browse"));
     prenosZoSearch(caption, path, list);
     return false;
+}
+
+// The status field of the list's own tab: the row count, the parent row's path, or the
+// selected item's disk (bold), path and name. Plain text with a bold range: the texts come
+// from the server and are never read as markup.
+void mainWind::tmpField_Change(tablistbox *list)
+{
+    const int position = list ? int(tabLists().indexOf(list)) : -1;
+    if (position < 0)
+        return;
+    QTextEdit *field = EditField1(position + 1);
+    const auto *model = qobject_cast<const results::ResultModel *>(list->model());
+    if (!field || !model)
+        return;
+    const std::optional<results::StatusLine> line = results::statusLineFor(
+        results::tabKindFromText(list->lbttype), *model, selectedRow(list));
+    if (!line)
+        return;
+    field->setPlainText(line->text);
+    if (line->boldLength > 0) {
+        QTextCursor cursor(field->document());
+        cursor.setPosition(0);
+        cursor.setPosition(qMin(line->boldLength, int(line->text.size())), QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.mergeCharFormat(bold);
+    }
 }

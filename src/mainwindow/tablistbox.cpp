@@ -89,3 +89,9 @@ QString tablistbox::cell(int row, int column) const
 {
     return m_rows->data(m_rows->index(row, column)).toString();
 }
+
+void tablistbox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    emit Change();
+}

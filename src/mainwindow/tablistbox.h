@@ -37,6 +37,13 @@ public:
     void deleteAllRows();
     QString cell(int row, int column) const;
 
+signals:
+    // The selected row changed (also when the rows are replaced).
+    void Change();
+
+protected:
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
 private:
     QStandardItemModel *m_rows;
     Qt::Alignment m_alignment[kColumnCount];
