@@ -23,6 +23,13 @@ quilsocket::quilsocket(QObject *parent)
     connect(this, &QAbstractSocket::disconnected, this, [this] { m_owed = 0; });
 }
 
+// The base class closes the connection in its destructor and signals it; by then this
+// object's own part is gone, so nothing of it may hear that signal.
+quilsocket::~quilsocket()
+{
+    disconnect(this, nullptr, this, nullptr);
+}
+
 QString quilsocket::msg_messagetoolarge()
 {
     return platform::loc("quilsocket.msg_messagetoolarge",

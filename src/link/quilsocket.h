@@ -11,6 +11,7 @@ class quilsocket : public QTcpSocket
     Q_OBJECT
 public:
     explicit quilsocket(QObject *parent = nullptr);
+    ~quilsocket() override;
 
     QString address; // the server's address, set before the first connect
     qint32 port = 0; // its port; refused outside 1 to 65535
