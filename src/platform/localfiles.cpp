@@ -33,17 +33,17 @@ bool LocalFiles::reveal(const QString &folder)
 
 namespace {
 LocalFiles realLocalFiles;
-LocalFiles *current = &realLocalFiles;
+LocalFiles *currentLocalFiles = &realLocalFiles;
 } // namespace
 
 LocalFiles &localFiles()
 {
-    return *current;
+    return *currentLocalFiles;
 }
 
 void setLocalFiles(LocalFiles *files)
 {
-    current = files ? files : &realLocalFiles;
+    currentLocalFiles = files ? files : &realLocalFiles;
 }
 
 } // namespace platform

@@ -28,17 +28,17 @@ void Notifier::messageLater(const QString &text)
 
 namespace {
 Notifier realNotifier;
-Notifier *current = &realNotifier;
+Notifier *currentNotifier = &realNotifier;
 } // namespace
 
 Notifier &notifier()
 {
-    return *current;
+    return *currentNotifier;
 }
 
 void setNotifier(Notifier *n)
 {
-    current = n ? n : &realNotifier;
+    currentNotifier = n ? n : &realNotifier;
 }
 
 } // namespace platform

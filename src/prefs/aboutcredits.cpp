@@ -10,20 +10,20 @@
 #include <QPointer>
 #include <QPushButton>
 
-static QPointer<AboutCredits> s_instance;
+static QPointer<AboutCredits> s_aboutBox;
 
 AboutCredits *AboutCredits::instance()
 {
-    if (!s_instance) {
-        s_instance = new AboutCredits;
-        s_instance->show();
+    if (!s_aboutBox) {
+        s_aboutBox = new AboutCredits;
+        s_aboutBox->show();
     }
-    return s_instance;
+    return s_aboutBox;
 }
 
 bool AboutCredits::exists()
 {
-    return !s_instance.isNull();
+    return !s_aboutBox.isNull();
 }
 
 QString AboutCredits::tit_aboutcredits()

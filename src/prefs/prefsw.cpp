@@ -30,20 +30,20 @@
 
 using prefsvalidation::Field;
 
-static QPointer<prefsW> s_instance;
+static QPointer<prefsW> s_prefsWindow;
 
 prefsW *prefsW::instance()
 {
-    if (!s_instance) {
-        s_instance = new prefsW;
-        s_instance->show();
+    if (!s_prefsWindow) {
+        s_prefsWindow = new prefsW;
+        s_prefsWindow->show();
     }
-    return s_instance;
+    return s_prefsWindow;
 }
 
 bool prefsW::exists()
 {
-    return !s_instance.isNull();
+    return !s_prefsWindow.isNull();
 }
 
 QString prefsW::tit_preferences()
