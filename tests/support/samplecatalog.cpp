@@ -90,13 +90,13 @@ const QStringList kSubFolders = { QStringLiteral("2019"), QStringLiteral("2020")
 const QStringList kExtensions = { QStringLiteral(".txt"), QStringLiteral(".jpg"),
     QStringLiteral(".pdf"), QStringLiteral(".mp3") };
 
-void fillDisk(const DiskSpec &spec, int seed, QList<CatalogRow> &disks, QList<CatalogRow> &items)
+void fillDisk(const DiskSpec &layout, int seed, QList<CatalogRow> &disks, QList<CatalogRow> &items)
 {
-    const QString descriptor = diskDescriptor(spec.id, spec.separator, spec.name);
+    const QString descriptor = diskDescriptor(layout.id, layout.separator, layout.name);
     const qint64 base = 3600000000LL + qint64(seed) * 86400;
     CatalogRow disk;
-    disk.ppath = spec.top;
-    disk.name = spec.name;
+    disk.ppath = layout.top;
+    disk.name = layout.name;
     disk.itype = 0;
     disk.disk = descriptor;
     disk.size = 500LL * 1000 * 1000 * 1000;
@@ -115,7 +115,7 @@ void fillDisk(const DiskSpec &spec, int seed, QList<CatalogRow> &disks, QList<Ca
         r.dcr = base + n * 61;
         r.dmd = base + n * 97;
         r.vis = (n % 17 == 0) ? QStringLiteral("0") : QStringLiteral("1");
-        if (spec.mac) {
+        if (layout.mac) {
             r.mt = itype == 1 ? QStringLiteral("fold") : QStringLiteral("TEXT");
             r.mc = itype == 1 ? QStringLiteral("MACS") : QStringLiteral("ttxt");
         }
@@ -123,15 +123,15 @@ void fillDisk(const DiskSpec &spec, int seed, QList<CatalogRow> &disks, QList<Ca
     };
     int n = 0;
     for (const QString &top : kTopFolders) {
-        row(spec.top, top, 1, 0, ++n);
-        const QString topPath = spec.top + top + spec.separator;
+        row(layout.top, top, 1, 0, ++n);
+        const QString topPath = layout.top + top + layout.separator;
         for (const QString &special : kSpecialNames) {
             ++n;
             row(topPath, special, 0, 1000 + n * 7, n);
         }
         for (const QString &sub : kSubFolders) {
             row(topPath, sub, 1, 0, ++n);
-            const QString subPath = topPath + sub + spec.separator;
+            const QString subPath = topPath + sub + layout.separator;
             for (int f = 0; f < 24; ++f) {
                 const QString name = QStringLiteral("%1 file %2%3")
                                          .arg(top.left(3))
@@ -142,7 +142,7 @@ void fillDisk(const DiskSpec &spec, int seed, QList<CatalogRow> &disks, QList<Ca
             }
         }
     }
-    row(spec.top, QStringLiteral("Read me.txt"), 0, 1001, ++n);
+    row(layout.top, QStringLiteral("Read me.txt"), 0, 1001, ++n);
 }
 
 } // namespace
@@ -208,8 +208,8 @@ QStringList writeSampleCatalogs(const QString &folder)
     int seed = 0;
     for (const Database &database : databases) {
         QList<CatalogRow> disks, items;
-        for (const DiskSpec &spec : database.disks)
-            fillDisk(spec, ++seed, disks, items);
+        for (const DiskSpec &layout : database.disks)
+            fillDisk(layout, ++seed, disks, items);
         const QString file = QDir(folder).filePath(database.file + kCatalogSuffix);
         if (!writeCatalog(file, database.name, disks, items))
             return {};
