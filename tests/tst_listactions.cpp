@@ -16,6 +16,7 @@
 #include "results/recordparser.h"
 #include "results/resultmodel.h"
 #include "settings/gfs.h"
+#include "support/windowfixture.h"
 #include "settings/textfunctions.h"
 
 #include <QDir>
@@ -182,11 +183,7 @@ void TestListActions::init()
 
 void TestListActions::cleanup()
 {
-    for (const QPointer<mainWind> &w : QList<QPointer<mainWind>>(gfs::mnws))
-        delete w.data();
-    delete gfs::mojTCPsocketx.data();
-    delete gfs::mojPingTimer.data();
-    gfs::resetForTests();
+    testsupport::closeWindowsAndConnection();
     qDeleteAll(m_peers);
     m_peers.clear();
     m_server.close();

@@ -16,6 +16,7 @@
 #include "prefs/prefsw.h"
 #include "resources/pictures.h"
 #include "settings/gfs.h"
+#include "support/windowfixture.h"
 #include "sqlmaker/smartwin.h"
 
 #include <QAction>
@@ -96,11 +97,7 @@ void TestMainWind::init()
 
 void TestMainWind::cleanup()
 {
-    for (const QPointer<mainWind> &w : QList<QPointer<mainWind>>(gfs::mnws))
-        delete w.data();
-    delete gfs::mojTCPsocketx.data();
-    delete gfs::mojPingTimer.data();
-    gfs::resetForTests();
+    testsupport::closeWindowsAndConnection();
     qDeleteAll(m_peers);
     m_peers.clear();
     m_server.close();

@@ -13,6 +13,7 @@
 #include "platform/picturebutton.h"
 #include "resources/pictures.h"
 #include "settings/gfs.h"
+#include "support/windowfixture.h"
 #include "sqlmaker/smartwin.h"
 
 #include <QCheckBox>
@@ -84,13 +85,7 @@ void TestSearchBar::init()
 
 void TestSearchBar::cleanup()
 {
-    for (const QPointer<mainWind> &w : QList<QPointer<mainWind>>(gfs::mnws))
-        delete w.data();
-    if (smartwin::exists())
-        delete smartwin::instance();
-    delete gfs::mojTCPsocketx.data();
-    delete gfs::mojPingTimer.data();
-    gfs::resetForTests();
+    testsupport::closeWindowsAndConnection();
     App()->resetForTests();
     m_server.close();
 }

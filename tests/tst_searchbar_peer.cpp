@@ -14,6 +14,7 @@
 #include "resources/pictures.h"
 #include "results/naplnac.h"
 #include "settings/gfs.h"
+#include "support/windowfixture.h"
 #include "sqlmaker/smartwin.h"
 #include "support/catalogfixture.h"
 
@@ -57,13 +58,7 @@ void TestSearchBarPeer::init()
 
 void TestSearchBarPeer::cleanup()
 {
-    for (const QPointer<mainWind> &w : QList<QPointer<mainWind>>(gfs::mnws))
-        delete w.data();
-    if (smartwin::exists())
-        delete smartwin::instance();
-    delete gfs::mojTCPsocketx.data();
-    delete gfs::mojPingTimer.data();
-    gfs::resetForTests();
+    testsupport::closeWindowsAndConnection();
     App()->resetForTests();
     delete m_server;
     platform::setNotifier(nullptr);

@@ -1,0 +1,22 @@
+#include "support/windowfixture.h"
+
+#include "link/quilsocket.h"
+#include "link/quiltimer.h"
+#include "mainwindow/mainwind.h"
+#include "settings/gfs.h"
+#include "sqlmaker/smartwin.h"
+
+namespace testsupport {
+
+void closeWindowsAndConnection()
+{
+    for (const QPointer<mainWind> &w : QList<QPointer<mainWind>>(gfs::mnws))
+        delete w.data();
+    if (smartwin::exists())
+        delete smartwin::instance();
+    delete gfs::mojTCPsocketx.data();
+    delete gfs::mojPingTimer.data();
+    gfs::resetForTests();
+}
+
+} // namespace testsupport
