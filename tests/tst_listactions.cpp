@@ -10,6 +10,7 @@
 #include "platform/failures.h"
 #include "platform/localfiles.h"
 #include "platform/notifier.h"
+#include "platform/picturebutton.h"
 #include "resources/pictures.h"
 #include "results/browseactions.h"
 #include "results/listactions.h"
@@ -584,6 +585,16 @@ void TestListActions::contextualMenu()
     QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 3);
     QCOMPARE(gfs::hladaneSQLfrazy.size(), 2);
     QVERIFY(gfs::hladaneSQLfrazy.at(1).contains(QStringLiteral("]':'[]':'[SELECT * FROM disks")));
+
+    // In the SQL mode a field holding the frame separator opens no tab: the tab id would
+    // carry it and shift the request's fields.
+    w->sOptionc->setPicture(pictures::searchsqlcopy());
+    w->searchField->setText(QStringLiteral("name='a]':'[b'"));
+    m_notes.clear();
+    w->tmpField_ContextualMenuAction(list, item);
+    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 3);
+    QCOMPARE(gfs::hladaneSQLfrazy.size(), 2);
+    QCOMPARE(m_notes.messages.size(), 1);
 }
 
 // A secondary click as the user makes it: the search list's menu offers its one item and

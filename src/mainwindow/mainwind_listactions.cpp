@@ -152,6 +152,9 @@ bool mainWind::tmpField_ContextualMenuAction(tablistbox *list, QAction *item)
         return false;
     if (!platform::textEquals(item->text(), xt_showinbrowser()))
         return false;
+    // In the SQL mode the new tab's id carries the field's text.
+    if (refusesFrameSeparator(false))
+        return false;
     const QString caption = list->model()->index(row, 0).data().toString();
     const QString path = list->model()->index(row, 8).data().toString();
     CustomTabPanelTabs1->appendTab(
