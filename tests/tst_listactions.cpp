@@ -176,9 +176,7 @@ void TestListActions::init()
     m_files.clear();
     m_files.openSucceeds = m_files.revealSucceeds = true;
     QVERIFY(m_server.listen(QHostAddress::LocalHost));
-    gfs::PREFipcka = QStringLiteral("127.0.0.1");
-    gfs::PREFport = m_server.serverPort();
-    gfs::PREFmojeMeno = QStringLiteral("USER");
+    testsupport::pointAtServer(m_server.serverPort());
     gfs::PREFpingLIMIT = 60000;
 }
 

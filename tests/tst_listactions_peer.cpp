@@ -10,6 +10,7 @@
 #include "resources/pictures.h"
 #include "settings/gfs.h"
 #include "support/catalogfixture.h"
+#include "support/windowfixture.h"
 
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -66,9 +67,7 @@ void TestListActionsPeer::browseDownAndBackUp()
     peer::CatalogPeer server;
     QCOMPARE(server.addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
     QVERIFY(server.listen(0));
-    gfs::PREFipcka = QStringLiteral("127.0.0.1");
-    gfs::PREFport = server.port();
-    gfs::PREFmojeMeno = QStringLiteral("USER");
+    testsupport::pointAtServer(server.port());
 
     auto *w = new mainWind;
     w->show();

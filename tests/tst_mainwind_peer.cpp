@@ -13,6 +13,7 @@
 #include "resources/pictures.h"
 #include "settings/gfs.h"
 #include "support/catalogfixture.h"
+#include "support/windowfixture.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -33,9 +34,7 @@ void TestMainWindPeer::resultReachesThirdTabAfterFirstClosed()
     peer::CatalogPeer server;
     QCOMPARE(server.addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
     QVERIFY(server.listen(0));
-    gfs::PREFipcka = QStringLiteral("127.0.0.1");
-    gfs::PREFport = server.port();
-    gfs::PREFmojeMeno = QStringLiteral("USER");
+    testsupport::pointAtServer(server.port());
 
     struct Routed
     {

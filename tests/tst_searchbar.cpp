@@ -77,9 +77,7 @@ void TestSearchBar::init()
     App()->resetForTests();
     m_notes.clear();
     QVERIFY(m_server.listen(QHostAddress::LocalHost));
-    gfs::PREFipcka = QStringLiteral("127.0.0.1");
-    gfs::PREFport = m_server.serverPort();
-    gfs::PREFmojeMeno = QStringLiteral("USER");
+    testsupport::pointAtServer(m_server.serverPort());
     gfs::PREFpingLIMIT = 60000;
 }
 

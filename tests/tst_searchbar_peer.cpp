@@ -51,9 +51,7 @@ void TestSearchBarPeer::init()
     m_server = new peer::CatalogPeer;
     QCOMPARE(m_server->addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
     QVERIFY(m_server->listen(0));
-    gfs::PREFipcka = QStringLiteral("127.0.0.1");
-    gfs::PREFport = m_server->port();
-    gfs::PREFmojeMeno = QStringLiteral("USER");
+    testsupport::pointAtServer(m_server->port());
 }
 
 void TestSearchBarPeer::cleanup()

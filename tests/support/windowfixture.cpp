@@ -19,4 +19,11 @@ void closeWindowsAndConnection()
     gfs::resetForTests();
 }
 
+void pointAtServer(quint16 port)
+{
+    gfs::PREFipcka = QStringLiteral("127.0.0.1");
+    gfs::PREFport = port;
+    gfs::PREFmojeMeno = QStringLiteral("USER");
+}
+
 } // namespace testsupport

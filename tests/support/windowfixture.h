@@ -1,10 +1,14 @@
 #pragma once
-// Shared clean-up of the window tests.
+// Shared set-up and clean-up of the tests that talk to a server.
+#include <QtGlobal>
 
 namespace testsupport {
 
 // Deletes every open main window, the SQL maker window and the connection objects, then
 // puts the shared state back to its start values.
 void closeWindowsAndConnection();
+
+// Makes 127.0.0.1:port the default server and "USER" the user name.
+void pointAtServer(quint16 port);
 
 } // namespace testsupport
