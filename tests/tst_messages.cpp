@@ -20,6 +20,8 @@ private slots:
     void bufferKeepsFollowingText();
     void bufferScansNewBytesOnly();
     void bufferCap();
+    void bufferQuotedTags_data();
+    void bufferQuotedTags();
     void root_data();
     void root();
     void spotlight_data();
@@ -125,6 +127,42 @@ void tst_messages::bufferCap()
     big.append(kDecl + QByteArray(200, 'y') + "</answer>");
     QVERIFY(big.takeMessage());
     QVERIFY(!big.overLimit());
+}
+
+void tst_messages::bufferQuotedTags_data()
+{
+    // The server echoes the tab id and the query inside quoted attributes: a closing tag
+    // there is not the message's end, wherever the pieces are cut.
+    QTest::addColumn<QByteArray>("message");
+    auto result = [](const QByteArray &tab, const QByteArray &query) {
+        return kDecl + "<result><description window=\"w::::0\" tab=\"" + tab + "\" sqlquery=\""
+            + query + "\" /><records><record name=\"a\" /></records></result>";
+    };
+    QTest::newRow("result tag in tab id") << result("t%%__''''__%%</result>", "q");
+    QTest::newRow("answer tag in query") << result("t", "name LIKE '%</answer>%'");
+    QTest::newRow("quotes inside the query") << result("t", "\"name\" = '</result>' AND \"x\"=1");
+    QTest::newRow("odd quote inside the query") << result("t", "name = 'a\"b</result>'");
+    QTest::newRow("answer with a quoted tag") << kDecl
+            + "<answer><data action=\"quil-pong\" status=\"</answer>\" system=\"x\" /></answer>";
+}
+
+void tst_messages::bufferQuotedTags()
+{
+    QFETCH(QByteArray, message);
+    const QByteArray next = kDecl + "<answer><data action=\"x\" /></answer>";
+    const QByteArray stream = message + next;
+    // Every cut into two pieces gives the same two messages.
+    for (qsizetype cut = 0; cut <= stream.size(); ++cut) {
+        MessageBuffer buffer;
+        QList<QByteArray> got;
+        for (const QByteArray &piece : { stream.left(cut), stream.mid(cut) }) {
+            buffer.append(piece);
+            while (auto m = buffer.takeMessage())
+                got << *m;
+        }
+        QCOMPARE(got, (QList<QByteArray> { message, next }));
+        QCOMPARE(buffer.size(), 0);
+    }
 }
 
 void tst_messages::root_data()

@@ -14,6 +14,52 @@ bool isClosingTag(const char *at)
     return qstrnicmp(at, kAnswerEnd, kTagLength) == 0 || qstrnicmp(at, kResultEnd, kTagLength) == 0;
 }
 
+constexpr qsizetype kLookLimit = 256; // how far past a quote the decision may look
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+        || c == '-' || c == ':' || c == '.';
+}
+
+enum class Close { No, Yes, NeedMore };
+
+// Whether the quote just before p closes an attribute value: what follows it must be what
+// may follow a value, the end of the tag (">", "/>", "?>") or, after blanks, the next
+// attribute's name, "=" and its opening quote. Any other quote belongs to the value (an
+// echoed query may hold quotes of its own, even an odd number of them).
+Close closesValue(const char *p, const char *end)
+{
+    const char *limit = end - p > kLookLimit ? p + kLookLimit : end;
+    const char *q = p;
+    while (q < limit && isBlank(*q))
+        ++q;
+    if (q == limit)
+        return limit == end ? Close::NeedMore : Close::No;
+    if (*q == '>')
+        return Close::Yes;
+    if (*q == '/' || *q == '?') {
+        if (q + 1 == end)
+            return Close::NeedMore;
+        return q[1] == '>' ? Close::Yes : Close::No;
+    }
+    if (q == p)
+        return Close::No; // a name right after the quote: still the value
+    const char *name = q;
+    while (q < limit && isNameChar(*q))
+        ++q;
+    if (q == name)
+        return Close::No;
+    if (q + 1 >= limit)
+        return limit == end ? Close::NeedMore : Close::No;
+    return q[0] == '=' && q[1] == '"' ? Close::Yes : Close::No;
+}
+
 } // namespace
 
 void MessageBuffer::append(const QByteArray &bytes)
@@ -37,12 +83,41 @@ std::optional<QByteArray> MessageBuffer::takeMessage()
     const qsizetype end = m_data.size();
     qsizetype pos = qMax(m_scanFrom, m_start);
     while (pos < end) {
-        const void *hit = std::memchr(data + pos, '<', size_t(end - pos));
-        if (!hit) {
+        if (m_inValue) {
+            // Inside an attribute value: only its closing quote matters.
+            const void *hit = std::memchr(data + pos, '"', size_t(end - pos));
+            if (!hit) {
+                pos = end;
+                break;
+            }
+            const qsizetype at = static_cast<const char *>(hit) - data;
+            const Close close = closesValue(data + at + 1, data + end);
+            if (close == Close::NeedMore) {
+                // Whether this quote ends the value shows in the bytes after it.
+                m_scanFrom = at;
+                return std::nullopt;
+            }
+            if (close == Close::Yes)
+                m_inValue = false;
+            pos = at + 1;
+            continue;
+        }
+        const char *from = data + pos;
+        const char *stopAt = data + end;
+        while (from < stopAt && *from != '<' && *from != '"')
+            ++from;
+        if (from == stopAt) {
             pos = end;
             break;
         }
-        const qsizetype at = static_cast<const char *>(hit) - data;
+        const qsizetype at = from - data;
+        if (*from == '"') {
+            // A value opens at =" ; a stray quote elsewhere opens nothing.
+            if (at > m_start && data[at - 1] == '=')
+                m_inValue = true;
+            pos = at + 1;
+            continue;
+        }
         if (end - at < kTagLength) {
             // A "<" too close to the end may begin a closing tag: look at it again later.
             m_scanFrom = at;
@@ -57,6 +132,7 @@ std::optional<QByteArray> MessageBuffer::takeMessage()
             message.remove(0, m_start);
             m_start = 0;
             m_scanFrom = 0;
+            m_inValue = false;
             return message;
         }
         pos = at + 1;
@@ -70,4 +146,5 @@ void MessageBuffer::clear()
     m_data.clear();
     m_start = 0;
     m_scanFrom = 0;
+    m_inValue = false;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Collects the bytes the server sends until a message is whole.
 //
-// A message ends with the first "</answer>" or "</result>" (letter case ignored). The
-// search for it looks only at bytes it has not looked at before, so a large message that
-// arrives in many pieces is scanned once. Bytes after a complete message stay for the next
-// one. Nothing is decoded here: a character split between two reads stays whole.
+// A message ends with the first "</answer>" or "</result>" (letter case ignored) that lies
+// outside a double-quoted attribute value: the server echoes the query and the tab id
+// inside quotes, and they may hold either tag or quotes of their own. A value opens at ="
+// and closes at a quote followed by the end of the tag or by the next attribute. The search looks
+// only at bytes it has not looked at before, so a large message that arrives in many pieces is
+// scanned once. Bytes after a complete message stay for the next one. Nothing is decoded here: a
+// character split between two reads stays whole.
 #include <QByteArray>
 #include <optional>
 
@@ -32,5 +35,6 @@ private:
     QByteArray m_data;
     qsizetype m_start = 0; // where the unread part begins
     qsizetype m_scanFrom = 0; // where the search for a closing tag goes on
+    bool m_inValue = false; // the search stopped inside a quoted attribute value
     qsizetype m_maxBytes;
 };
