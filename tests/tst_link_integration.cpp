@@ -242,17 +242,21 @@ void tst_link_integration::twoQueuedFramesGoOnePerDatabaseList()
     const QString first = searchFrame("name LIKE '%Bob%'", one->w_un_id);
     const QString second = searchFrame("name LIKE '%Say%'", two->w_un_id);
     queueAndConnect({ first, second });
-    QTRY_COMPARE(m_routed.size(), 1);
-    QCOMPARE(m_routed[0].list, one);
-    QCOMPARE(gfs::hladaneSQLfrazy, QStringList { second });
-    QCOMPARE(m_peer->received.size(), 3);
-    QCOMPARE(m_peer->received[2].raw, first.toUtf8());
-
-    gfs::connakcie(gfs::mojTCPsocketx, "quil-ping", QString());
+    // The queue drains by itself: after the first result the client runs the next cycle,
+    // and each request goes out after a database list of its own.
     QTRY_COMPARE(m_routed.size(), 2);
+    QCOMPARE(m_routed[0].list, one);
     QCOMPARE(m_routed[1].list, two);
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
-    QCOMPARE(m_peer->received.last().raw, second.toUtf8());
+    QStringList verbs;
+    for (const peer::Frame &f : std::as_const(m_peer->received))
+        verbs << f.verb();
+    QCOMPARE(verbs,
+        QStringList({ "quil-ping", "quil-getlist", "quil-search", "quil-ping", "quil-getlist",
+            "quil-search" }));
+    QCOMPARE(m_peer->received[2].raw, first.toUtf8());
+    QCOMPARE(m_peer->received[5].raw, second.toUtf8());
+    QVERIFY(m_notifier.events.isEmpty());
 }
 
 void tst_link_integration::emptyQueueDropsConnection()

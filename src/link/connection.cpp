@@ -22,9 +22,15 @@ namespace {
 
 void ping(quilsocket *sock)
 {
+    if (!sock->hasServer())
+        return; // no server set up: nothing connects and nothing is watched
     if (!sock->isConnected())
         sock->connectToServer();
-    sock->writeFrame(pingFrame(sock->localAddressText(), PREFmojeMeno));
+    if (!sock->writePing(pingFrame(sock->localAddressText(), PREFmojeMeno)))
+        return;
+    // Every cycle's ping is watched, a ping on a kept socket included.
+    if (sock == mojTCPsocketx && mojPingTimer)
+        mojPingTimer->arm(PREFpingLIMIT);
 }
 
 // Lets go of the connection objects: the socket is aborted, the watchdog stopped.
@@ -36,7 +42,10 @@ void releaseConnectionObjects()
     }
     mojPingTimer.clear();
     if (quilsocket *sock = mojTCPsocketx.data()) {
+        mojTCPsocketx.clear();
+        sock->status = QStringLiteral("odpajam");
         sock->abort();
+        sock->status.clear();
         sock->deleteLater();
     }
     mojTCPsocketx.clear();
@@ -53,7 +62,7 @@ void endConnection(quilsocket *sock)
     if (mojTCPsocketx) {
         if (sock->isConnected()) {
             sock->status = QStringLiteral("odpajam");
-            sock->disconnectFromHost();
+            sock->disconnectOnPurpose();
             sock->status.clear();
         }
         if (mojTCPsocketx != sock)
@@ -80,7 +89,8 @@ void databaseList(quilsocket *sock, const QString &data)
     }
     if (!sock->isConnected())
         sock->connectToServer();
-    sock->writeFrame(hladaneSQLfrazy.takeFirst());
+    if (sock->writeRequest(hladaneSQLfrazy.first()))
+        hladaneSQLfrazy.removeFirst();
 }
 
 } // namespace
@@ -109,13 +119,18 @@ void makeConnectionObjects()
     sock->port = PREFport;
     auto *timer = new quiltimer;
     timer->ipmojhospojenia = PREFipcka;
-    timer->arm(PREFpingLIMIT);
+    if (sock->hasServer())
+        timer->arm(PREFpingLIMIT);
     mojTCPsocketx = sock;
     mojPingTimer = timer;
 }
 
 void pripojma()
 {
+    // Requests written on the old connection whose results have not arrived go first on
+    // the new one: searches and browse steps only read, so sending them again is safe.
+    if (mojTCPsocketx)
+        hladaneSQLfrazy = mojTCPsocketx->takeUnanswered() + hladaneSQLfrazy;
     makeConnectionObjects();
     connakcie(mojTCPsocketx, QStringLiteral("quil-ping"), QString());
 }

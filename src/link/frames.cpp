@@ -26,4 +26,10 @@ QString getlistFrame(const QString &localAddress, const QString &user)
     return cycleFrame(QStringLiteral("quil-getlist"), localAddress, user);
 }
 
+QString frameTabId(const QString &frame)
+{
+    const QStringList fields = frame.split(kFrameSeparator);
+    return fields.size() > 7 ? fields.at(7) : QString();
+}
+
 } // namespace gfs

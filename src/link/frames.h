@@ -15,4 +15,7 @@ QString composeFrame(const QStringList &fields);
 QString pingFrame(const QString &localAddress, const QString &user);
 QString getlistFrame(const QString &localAddress, const QString &user);
 
+// The tab id of a search or browse frame (field 8); empty when the frame has none.
+QString frameTabId(const QString &frame);
+
 } // namespace gfs

@@ -14,6 +14,9 @@ signals:
     void databasesChanged();
     // An answer arrived: show (true) or hide (false) the Spotlight option everywhere.
     void spotlightChanged(bool offered);
+    // The request of the tab with this tab id will get no answer: the tab stops its
+    // wheel and shows why in its status field.
+    void requestFailed(const QString &tabId, const QString &why);
 };
 
 // The one notifier, created on first use.

@@ -1,6 +1,7 @@
 #include "link/quilsocket.h"
 
 #include "link/connection.h"
+#include "link/frames.h"
 #include "link/linkevents.h"
 #include "link/messages.h"
 #include "link/quiltimer.h"
@@ -19,8 +20,7 @@ quilsocket::quilsocket(QObject *parent)
 {
     connect(this, &QIODevice::readyRead, this, &quilsocket::Event_DataAvailable);
     connect(this, &QAbstractSocket::errorOccurred, this, &quilsocket::Event_Error);
-    // Nothing more can arrive once the connection is down.
-    connect(this, &QAbstractSocket::disconnected, this, [this] { m_owed = 0; });
+    connect(this, &QAbstractSocket::disconnected, this, &quilsocket::connectionEnded);
 }
 
 // The base class closes the connection in its destructor and signals it; by then this
@@ -45,6 +45,25 @@ QString quilsocket::msg_badport()
                        "Preferences."));
 }
 
+QString quilsocket::status_notconnected()
+{
+    return platform::loc("quilsocket.status_notconnected",
+        QStringLiteral("The server did not answer: the connection could not be made"));
+}
+
+QString quilsocket::status_closedbeforeresult()
+{
+    return platform::loc("quilsocket.status_closedbeforeresult",
+        QStringLiteral("The server did not answer: connection closed before the result "
+                       "arrived"));
+}
+
+QString quilsocket::status_toolarge()
+{
+    return platform::loc("quilsocket.status_toolarge",
+        QStringLiteral("The server's answer was too large: the connection was closed"));
+}
+
 void quilsocket::connectToServer()
 {
     switch (state()) {
@@ -60,9 +79,10 @@ void quilsocket::connectToServer()
     case UnconnectedState:
         break;
     }
+    if (!hasServer())
+        return; // no server set up yet (a first start): the setup message says what to do
     if (port < 1 || port > 65535) {
-        // With no server set up yet (a first start) the setup message says what to do.
-        if (!m_reportedBadPort && !address.trimmed().isEmpty()) {
+        if (!m_reportedBadPort) {
             m_reportedBadPort = true;
             QString text = platform::textReplaceFirst(
                 msg_badport(), QStringLiteral("XXXPORTXXX"), QString::number(port));
@@ -74,15 +94,51 @@ void quilsocket::connectToServer()
     m_buffer.clear();
     m_buffer.setMaxBytes(maxMessageBytes);
     m_owed = 0;
+    m_pingsOwed = 0;
+    m_cyclesOpen = 0;
+    m_closingOnPurpose = false;
+    m_reported = false;
     connectToHost(address, quint16(port));
 }
 
-void quilsocket::writeFrame(const QString &frame)
+bool quilsocket::writeFrame(const QString &frame)
 {
     if (state() == UnconnectedState)
-        return; // refused connect: nothing can carry the frame
+        return false; // refused connect: nothing can carry the frame
     write(frame.toUtf8());
     ++m_owed;
+    return true;
+}
+
+bool quilsocket::writePing(const QString &frame)
+{
+    // A cycle that starts with nothing owed is a new episode: its loss is reported anew.
+    if (m_owed == 0 && m_sent.isEmpty())
+        m_reported = false;
+    if (!writeFrame(frame))
+        return false;
+    ++m_pingsOwed;
+    ++m_cyclesOpen;
+    return true;
+}
+
+bool quilsocket::writeRequest(const QString &frame)
+{
+    if (!writeFrame(frame))
+        return false;
+    m_sent.append(frame);
+    return true;
+}
+
+void quilsocket::disconnectOnPurpose()
+{
+    m_closingOnPurpose = true;
+    disconnectFromHost();
+}
+
+QStringList quilsocket::takeUnanswered()
+{
+    return std::exchange(m_sent, {});
 }
 
 QString quilsocket::localAddressText()
@@ -114,12 +170,14 @@ void quilsocket::Event_DataAvailable()
     if (m_buffer.overLimit()) {
         const qsizetype mb = m_buffer.maxBytes() / (1024 * 1024);
         m_buffer.clear();
+        giveUp(platform::textReplaceFirst(
+                   msg_messagetoolarge(), QStringLiteral("XXXMBXXX"), QString::number(mb)),
+            status_toolarge(), false);
         m_owed = 0;
+        m_closingOnPurpose = true;
         status = QStringLiteral("odpajam");
         abort();
         status.clear();
-        platform::messageLater(platform::textReplaceFirst(
-            msg_messagetoolarge(), QStringLiteral("XXXMBXXX"), QString::number(mb)));
     }
 }
 
@@ -130,10 +188,15 @@ void quilsocket::handleMessage(QByteArray message)
         const quillink::Answer answer = quillink::parseAnswer(QString::fromUtf8(message));
         emit quillink::events()->spotlightChanged(quillink::spotlightOffered(answer.system));
         if (textEquals(answer.action, QStringLiteral("quil-pong"))) {
-            if (gfs::mojPingTimer)
+            // The watchdog waits for the answer to every ping written on this connection.
+            if (m_pingsOwed > 0)
+                --m_pingsOwed;
+            if (gfs::mojPingTimer && m_pingsOwed == 0)
                 gfs::mojPingTimer->stop();
             gfs::connakcie(this, QStringLiteral("quil-pong"), QString());
         } else if (textEquals(answer.action, QStringLiteral("quil-dbzoznam"))) {
+            if (m_cyclesOpen > 0)
+                --m_cyclesOpen;
             gfs::connakcie(this, QStringLiteral("quil-dbzoznam"), answer.databases);
         }
     } else if (textEquals(root, QStringLiteral("result"))) {
@@ -143,26 +206,117 @@ void quilsocket::handleMessage(QByteArray message)
 
 void quilsocket::handleResult(QByteArray message)
 {
-    if (!quillink::routeResult(quillink::parseResult(std::move(message))))
-        return; // dropped: nothing changes
+    const quillink::ResultMessage result = quillink::parseResult(std::move(message));
+    for (qsizetype i = 0; i < m_sent.size(); ++i) {
+        if (gfs::frameTabId(m_sent.at(i)) == result.tab) {
+            m_sent.removeAt(i);
+            break;
+        }
+    }
+    const bool routed = quillink::routeResult(result);
+    if (gfs::mojTCPsocketx != this)
+        return;
+    // Requests still queued that no cycle under way will send: the next cycle starts now,
+    // so no request waits for a later, unrelated action.
+    if (gfs::hladaneSQLfrazy.size() > m_cyclesOpen) {
+        gfs::connakcie(this, QStringLiteral("quil-ping"), QString());
+        return;
+    }
+    if (!routed)
+        return; // dropped: the connection stays as it is
     // The connection is kept, disconnected, once no answer is owed on it any more.
     if (m_owed == 0)
-        disconnectFromHost();
+        disconnectOnPurpose();
 }
 
-void quilsocket::Event_Error(QAbstractSocket::SocketError error)
+bool quilsocket::anythingWaiting() const
 {
-    if (!acceptingerrogs || status == QStringLiteral("odpajam") || gfs::mojTCPsocketx != this)
-        return;
-    QString text = QStringLiteral("Error ") + QString::number(int(error)) + QStringLiteral(":")
-        + QString::number(mojecislo);
-    if (error == ConnectionRefusedError || error == HostNotFoundError || error == SocketTimeoutError
-        || error == NetworkError) {
+    return m_owed > 0 || !m_sent.isEmpty() || !gfs::hladaneSQLfrazy.isEmpty();
+}
+
+bool quilsocket::giveUp(const QString &message, const QString &why, bool withBeep)
+{
+    const bool waiting = anythingWaiting();
+    if (gfs::mojTCPsocketx == this && gfs::mojPingTimer)
+        gfs::mojPingTimer->stop(); // one message: the watchdog has nothing more to say
+    if (!m_reported && !message.isEmpty()) {
+        m_reported = true;
+        if (withBeep)
+            platform::beep();
+        platform::messageLater(message);
+    }
+    QStringList frames = takeUnanswered();
+    if (gfs::mojTCPsocketx == this)
+        frames += std::exchange(gfs::hladaneSQLfrazy, {});
+    m_pingsOwed = 0;
+    m_cyclesOpen = 0;
+    for (const QString &frame : std::as_const(frames)) {
+        const QString tab = gfs::frameTabId(frame);
+        if (!tab.isEmpty())
+            emit quillink::events()->requestFailed(tab, why);
+    }
+    return waiting;
+}
+
+// Qt's socket errors in the codes the report shows: 102 for a connection refused or lost
+// (ConnectionRefusedError, RemoteHostClosedError), 22 for a server that cannot be reached
+// (HostNotFoundError, NetworkError, SocketTimeoutError), 100 for any other error of the
+// socket layer.
+static int reportCode(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::RemoteHostClosedError:
+        return 102;
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketTimeoutError:
+        return 22;
+    default:
+        return 100;
+    }
+}
+
+QString quilsocket::errorReport(
+    QAbstractSocket::SocketError error, const QString &address, qint32 number)
+{
+    const int code = reportCode(error);
+    QString text = QStringLiteral("Error ") + QString::number(code) + QStringLiteral(":")
+        + QString::number(number);
+    if (code == 102 || code == 22) {
         text += QStringLiteral("\nServer cannot be contacted on ") + address
             + QStringLiteral("\nCheck server's address. If address is correct, server is "
                              "probably offline or has been disconnected or is not working "
                              "properly.");
     }
-    platform::beep();
-    platform::messageLater(text);
+    return text;
+}
+
+QString quilsocket::whyForError(QAbstractSocket::SocketError error)
+{
+    return error == RemoteHostClosedError ? status_closedbeforeresult() : status_notconnected();
+}
+
+void quilsocket::Event_Error(QAbstractSocket::SocketError error)
+{
+    if (!acceptingerrogs || status == QStringLiteral("odpajam") || m_closingOnPurpose
+        || gfs::mojTCPsocketx != this || !anythingWaiting())
+        return;
+    giveUp(errorReport(error, address, mojecislo), whyForError(error), true);
+    m_owed = 0;
+}
+
+void quilsocket::connectionEnded()
+{
+    // A close the error event did not see (or a close without an error) while requests
+    // waited is reported as a lost connection.
+    if (acceptingerrogs && status != QStringLiteral("odpajam") && !m_closingOnPurpose
+        && gfs::mojTCPsocketx == this && anythingWaiting()) {
+        giveUp(errorReport(RemoteHostClosedError, address, mojecislo), status_closedbeforeresult(),
+            true);
+    }
+    // Nothing more can arrive once the connection is down.
+    m_owed = 0;
+    m_pingsOwed = 0;
+    m_cyclesOpen = 0;
 }

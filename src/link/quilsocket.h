@@ -4,6 +4,7 @@
 #include "link/messagebuffer.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTcpSocket>
 
 class quilsocket : public QTcpSocket
@@ -16,35 +17,69 @@ public:
     QString address; // the server's address, set before the first connect
     qint32 port = 0; // its port; refused outside 1 to 65535
     QString status; // "odpajam" while the client disconnects on its own initiative
-    bool acceptingerrogs = false; // error reports; nothing switches them on
+    bool acceptingerrogs = true; // error reports: on, so that no request is lost in silence
     qint32 mojecislo = 0;
 
     // The size cap of one message; the connection ends when a message grows past it.
     static qsizetype maxMessageBytes;
 
     bool isConnected() const { return state() == ConnectedState; }
+    // Whether a server is set up for this socket (a first start has none).
+    bool hasServer() const { return !address.trimmed().isEmpty(); }
     // Connects to address and port unless connected or already connecting. The receive
-    // buffer starts empty on every new connection.
+    // buffer starts empty on every new connection. Nothing happens without a server.
     void connectToServer();
-    // Writes one frame in one write as UTF-8; the server owes one answer for it.
-    void writeFrame(const QString &frame);
+    // Writes one frame in one write as UTF-8; the server owes one answer for it. Returns
+    // false when nothing could carry it (no connection under way).
+    bool writeFrame(const QString &frame);
+    // A ping of a new cycle: the answer and the cycle's database list are owed.
+    bool writePing(const QString &frame);
+    // A search or browse request; its tab waits on this connection until its result.
+    bool writeRequest(const QString &frame);
+    // Disconnects on the client's own initiative: nothing owed is reported as lost.
+    void disconnectOnPurpose();
     // The address of this end of the connection (field 3 of every frame).
     QString localAddressText();
     // Answers still owed for the frames written on the current connection.
     int answersOwed() const { return m_owed; }
+    // Requests written on this connection whose result has not arrived, oldest first.
+    const QStringList &unanswered() const { return m_sent; }
+    // Takes them (a new connection sends them again).
+    QStringList takeUnanswered();
+    // Cycles started by a ping whose database list has not arrived yet.
+    int cyclesUnderway() const { return m_cyclesOpen; }
+
+    // Nothing more will arrive for what waits on this connection: the user is told once per
+    // connection (message, with a beep when asked), every waiting tab is told why, and the
+    // queued requests leave the queue. Returns whether anything was waiting.
+    bool giveUp(const QString &message, const QString &why, bool withBeep);
+    // The error report of a socket error, and what a waiting tab is told of it.
+    static QString errorReport(
+        QAbstractSocket::SocketError error, const QString &address, qint32 number);
+    static QString whyForError(QAbstractSocket::SocketError error);
 
     void Event_DataAvailable();
     void Event_Error(QAbstractSocket::SocketError error);
 
     static QString msg_messagetoolarge();
     static QString msg_badport();
+    static QString status_notconnected();
+    static QString status_closedbeforeresult();
+    static QString status_toolarge();
 
 private:
     void handleMessage(QByteArray message);
     void handleResult(QByteArray message);
+    void connectionEnded();
+    bool anythingWaiting() const;
 
     MessageBuffer m_buffer;
     int m_owed = 0;
+    int m_pingsOwed = 0;
+    int m_cyclesOpen = 0;
+    QStringList m_sent;
+    bool m_closingOnPurpose = false;
+    bool m_reported = false; // a lost request was reported on this connection
     QString m_lastLocalAddress;
     bool m_reportedBadPort = false;
 };

@@ -1,5 +1,6 @@
 #include "link/quiltimer.h"
 
+#include "link/quilsocket.h"
 #include "platform/loc.h"
 #include "platform/notifier.h"
 #include "platform/text.h"
@@ -33,5 +34,17 @@ void quiltimer::Event_Action()
     text = platform::textReplaceFirst(text, QStringLiteral("XXXSERVERIPXXX"), ipmojhospojenia);
     text = platform::textReplaceFirst(
         text, QStringLiteral("XXXMICROSECSXXX"), QString::number(gfs::PREFpingLIMIT));
-    platform::messageLater(text);
+    // The requests waiting on the connection this watchdog watches get no answer either:
+    // their tabs stop waiting and say so; the message is the connection's one report.
+    quilsocket *sock = gfs::mojTCPsocketx;
+    if (sock && gfs::mojPingTimer == this)
+        sock->giveUp(text, status_noresponse(), false);
+    else
+        platform::messageLater(text);
+}
+
+QString quiltimer::status_noresponse()
+{
+    return platform::loc("quiltimer.status_noresponse",
+        QStringLiteral("The server did not answer within the ping limit"));
 }

@@ -13,6 +13,8 @@ public:
     QString ipmojhospojenia; // the server address shown in the message
 
     static QString msg_connectionnoresponse();
+    // What a tab that waited on the silent connection shows.
+    static QString status_noresponse();
 
     // Arms it: single shot, with the period given in milliseconds.
     void arm(int periodMs);

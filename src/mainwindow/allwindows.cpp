@@ -3,10 +3,12 @@
 #include "app/app.h"
 #include "link/linkevents.h"
 #include "mainwindow/mainwind.h"
+#include "mainwindow/tablistbox.h"
 #include "platform/picturebutton.h"
 #include "settings/gfs.h"
 
 #include <QLineEdit>
+#include <QTextEdit>
 
 namespace gfs {
 
@@ -48,6 +50,22 @@ void nastavenyspotlight(bool on)
 
 namespace allwindows {
 
+void requestFailed(const QString &tabId, const QString &why)
+{
+    const QList<QPointer<mainWind>> windows = gfs::mnws;
+    for (const QPointer<mainWind> &entry : windows) {
+        mainWind *w = entry.data();
+        for (int n = 1; w && w->tabControls(n); ++n) {
+            tablistbox *list = w->tmpField(n);
+            if (!list || list->w_un_id != tabId)
+                continue;
+            list->hideProgress();
+            if (QTextEdit *status = w->EditField1(n))
+                status->setPlainText(why);
+        }
+    }
+}
+
 void connectLinkEvents()
 {
     static bool connected = false;
@@ -59,6 +77,7 @@ void connectLinkEvents()
         events, &quillink::LinkEvents::databasesChanged, events, [] { gfs::dbsArrayChange(); });
     QObject::connect(events, &quillink::LinkEvents::spotlightChanged, events,
         [](bool offered) { gfs::nastavenyspotlight(offered); });
+    QObject::connect(events, &quillink::LinkEvents::requestFailed, events, &requestFailed);
 }
 
 } // namespace allwindows

@@ -35,7 +35,7 @@ void connectAnew()
 void disconnectIfConnected()
 {
     if (gfs::mojTCPsocketx && gfs::mojTCPsocketx->isConnected())
-        gfs::mojTCPsocketx->disconnectFromHost();
+        gfs::mojTCPsocketx->disconnectOnPurpose();
 }
 
 QString ticket()

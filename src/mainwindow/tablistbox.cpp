@@ -1,6 +1,9 @@
 #include "mainwindow/tablistbox.h"
 
+#include "platform/progresswheel.h"
+
 #include <QHeaderView>
+#include <QLabel>
 #include <QStandardItemModel>
 
 // Designed column widths.
@@ -34,6 +37,17 @@ tablistbox::tablistbox(QWidget *parent)
     horizontalHeader()->setHighlightSections(false);
     for (int c = 0; c < kColumnCount; ++c)
         setColumnWidth(c, kColumnWidths[c]);
+}
+
+void tablistbox::hideProgress()
+{
+    for (QWidget *progress : { static_cast<QWidget *>(myprogresswheel.data()),
+             static_cast<QWidget *>(myprogresstext.data()) }) {
+        if (progress) {
+            progress->setEnabled(false);
+            progress->hide();
+        }
+    }
 }
 
 void tablistbox::setHeadings(const QStringList &headings)

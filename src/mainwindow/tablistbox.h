@@ -25,6 +25,9 @@ public:
     QPointer<platform::ProgressWheel> myprogresswheel; // this tab's wheel
     QPointer<QLabel> myprogresstext; // this tab's progress text
 
+    // Stops and hides this tab's wheel and progress text.
+    void hideProgress();
+
     // Column headings; fewer texts than columns leave the rest empty.
     void setHeadings(const QStringList &headings);
     QString heading(int column) const;
@@ -42,7 +45,8 @@ signals:
     void Change();
 
 protected:
-    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void selectionChanged(
+        const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
     QStandardItemModel *m_rows;

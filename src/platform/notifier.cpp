@@ -12,18 +12,25 @@ void Notifier::beep()
 
 void Notifier::message(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    QMessageBox box(
+        QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void Notifier::messageLater(const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
-                                QMessageBox::Ok);
+    auto *box = new QMessageBox(
+        QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // In front of the active window, and blocking every window until dismissed; show()
+    // returns at once, so the socket or timer handler that raised it goes on.
+    if (QWidget *front = QApplication::activeWindow()) {
+        box->setParent(front, box->windowFlags());
+    }
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 namespace {

@@ -139,13 +139,7 @@ void naplnac::run()
     const bool blank = isBlankText(dataforme);
     // A text that is not blank but holds no record still clears the list (and a browse list
     // gets its parent row); only a blank text is the empty result.
-    for (QWidget *progress : { static_cast<QWidget *>(thattablistbox->myprogresswheel.data()),
-             static_cast<QWidget *>(thattablistbox->myprogresstext.data()) }) {
-        if (progress) {
-            progress->setEnabled(false);
-            progress->hide();
-        }
-    }
+    thattablistbox->hideProgress();
     thattablistbox->setEnabled(true);
     m_model = resultModelOf(thattablistbox);
     myttype = thattablistbox->lbttype;

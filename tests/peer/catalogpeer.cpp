@@ -156,6 +156,45 @@ bool CatalogPeer::listen(quint16 port)
     return m_server->listen(QHostAddress::LocalHost, port);
 }
 
+bool CatalogPeer::setBehaviour(const QString &verb, const QString &fault)
+{
+    const QString name = fault.section(QLatin1Char('='), 0, 0);
+    const QString value = fault.section(QLatin1Char('='), 1);
+    bool ok = true;
+    Behaviour &b = behaviour(verb);
+    if (name == QLatin1String("withhold") && value.isEmpty()) {
+        b.withhold = true;
+    } else if (name == QLatin1String("delay")) {
+        b.delayMs = value.toInt(&ok);
+    } else if (name == QLatin1String("split")) {
+        const int pieces = value.toInt(&ok);
+        ok = ok && pieces >= 1;
+        b.pieceGapMs = 200;
+        b.cuts = [pieces](const QByteArray &reply) {
+            QList<qsizetype> cuts;
+            for (int i = 1; i < pieces; ++i)
+                cuts << reply.size() * i / pieces;
+            return cuts;
+        };
+    } else if (name == QLatin1String("close-after")) {
+        b.closeAfterBytes = value.toLongLong(&ok);
+    } else if (name == QLatin1String("raw") && !value.isEmpty()) {
+        b.raw = value.toUtf8();
+    } else {
+        ok = false;
+    }
+    return ok;
+}
+
+void CatalogPeer::stop()
+{
+    m_server->close();
+    for (Client *client : QList<Client *>(m_clients)) {
+        if (client->socket)
+            client->socket->abort();
+    }
+}
+
 quint16 CatalogPeer::port() const
 {
     return m_server->serverPort();
@@ -334,9 +373,10 @@ QByteArray CatalogPeer::result(const Frame &frame) const
     const QString window = tab.section(kTabIdSeparator, -1);
     const QByteArray records = frame.verb() == QLatin1String("quil-search") ? searchRecords(frame)
                                                                             : browseRecords(frame);
-    return declaration() + "<result><description window=\"" + attributeValue(window) + "\" tab=\""
-        + attributeValue(tab) + "\" sqlquery=\"" + attributeValue(frame.field(6)) + "\" /><records>"
-        + records + "</records></result>";
+    // The description echoes the window id, the tab id and the query exactly as they came.
+    return declaration() + "<result><description window=\"" + window.toUtf8() + "\" tab=\""
+        + tab.toUtf8() + "\" sqlquery=\"" + frame.field(6).toUtf8() + "\" /><records>" + records
+        + "</records></result>";
 }
 
 const CatalogDb *CatalogPeer::database(const QString &id) const

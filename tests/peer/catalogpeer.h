@@ -45,6 +45,9 @@ public:
     // Listens on 127.0.0.1; port 0 takes a free port.
     bool listen(quint16 port = 0);
     quint16 port() const;
+    // The server goes down: it stops listening and drops every connection. listen() on
+    // the same port brings it back.
+    void stop();
 
     // Loads every catalog file of the folder, in file-name order.
     int addCatalogFolder(const QString &folder);
@@ -67,6 +70,10 @@ public:
         QByteArray raw; // send this instead of the reply, when set
     };
     Behaviour &behaviour(const QString &verb) { return m_behaviours[verb]; }
+    // Sets a behaviour from text, as quilpeer's command line gives it: "withhold",
+    // "delay=MS", "split=N" (N pieces, 200 ms apart), "close-after=BYTES" or "raw=TEXT".
+    // Returns false for a text it does not know.
+    bool setBehaviour(const QString &verb, const QString &fault);
     void resetBehaviours() { m_behaviours.clear(); }
 
     // Writes bytes to every connected client now.

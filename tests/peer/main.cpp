@@ -1,6 +1,6 @@
 // quilpeer: the test catalog server, for trying the client by hand.
 //   quilpeer --catalogs DIR [--generate] [--port N] [--port-file FILE] [--spotlight]
-//            [--client-prefs FILE]
+//            [--client-prefs FILE] [--fault VERB:FAULT ...]
 #include "peer/catalogpeer.h"
 #include "settings/gfs.h"
 #include "settings/prefsfile.h"
@@ -30,7 +30,13 @@ int main(int argc, char **argv)
         QStringLiteral("spotlight"), QStringLiteral("Declare Spotlight searches."));
     QCommandLineOption clientPrefs(QStringLiteral("client-prefs"),
         QStringLiteral("Write a client settings file naming this server."), QStringLiteral("file"));
-    parser.addOptions({ catalogs, generate, port, portFile, spotlight, clientPrefs });
+    QCommandLineOption fault(QStringLiteral("fault"),
+        QStringLiteral("How the replies to VERB go wrong, for trying the client by hand: "
+                       "withhold, delay=MS, split=N (N pieces 200 ms apart), close-after=BYTES "
+                       "or raw=TEXT. For example quil-search:close-after=300 or "
+                       "quil-ping:withhold. May be given more than once."),
+        QStringLiteral("verb:fault"));
+    parser.addOptions({ catalogs, generate, port, portFile, spotlight, clientPrefs, fault });
     parser.process(application);
 
     const QString folder = parser.value(catalogs);
@@ -45,6 +51,14 @@ int main(int argc, char **argv)
     }
     peer::CatalogPeer server;
     server.setSpotlight(parser.isSet(spotlight));
+    for (const QString &f : parser.values(fault)) {
+        const QString verb = f.section(QLatin1Char(':'), 0, 0);
+        if (!verb.startsWith(QLatin1String("quil-"))
+            || !server.setBehaviour(verb, f.section(QLatin1Char(':'), 1))) {
+            std::fprintf(stderr, "quilpeer: unknown fault %s\n", qPrintable(f));
+            return 2;
+        }
+    }
     const int count = server.addCatalogFolder(folder);
     bool ok = false;
     const uint wanted = parser.value(port).toUInt(&ok);
