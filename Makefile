@@ -34,11 +34,11 @@ bench: deps
 
 # The whole road: the test catalog server with the sample catalogs on a free port, and the
 # client (a copy in $(BUILD)/demo, with a settings file naming that server). The server
-# stops when the client exits.
+# stops when the client exits. PEER_ARGS go to the server (its --fault options, say).
 demo: build
 	@mkdir -p $(BUILD)/demo && cp $(BUILD)/quillarium $(BUILD)/demo/quillarium && rm -f $(BUILD)/demo/peer.port
 	@./$(BUILD)/quilpeer --catalogs $(BUILD)/demo/catalogs --generate --spotlight \
-	    --port-file $(BUILD)/demo/peer.port --client-prefs $(BUILD)/demo/preferences-client.xml & \
+	    --port-file $(BUILD)/demo/peer.port --client-prefs $(BUILD)/demo/preferences-client.xml $(PEER_ARGS) & \
 	peer=$$!; trap 'kill $$peer 2>/dev/null' EXIT INT TERM; \
 	for i in $$(seq 100); do [ -s $(BUILD)/demo/peer.port ] && break; sleep 0.1; done; \
 	[ -s $(BUILD)/demo/peer.port ] || { echo "quilpeer did not start"; exit 1; }; \
