@@ -290,6 +290,14 @@ void tst_messages::result_data()
     QTest::newRow("no description") << kDecl + "<result><records>x</records></result>"
                                     << ""
                                     << "" << QByteArray("x");
+    // Echoed values may hold tags and quotes: the description ends outside them, the records
+    // end at the message's own closing tags.
+    QTest::newRow("tags echoed in tab id and query")
+        << kDecl
+            + "<result><description window=\"W\" tab=\"T</result><records> />x\" sqlquery=\"name "
+              "= \"</records>\"\" /><records><record name=\"a\" /></records></result>"
+        << "W"
+        << "T</result><records> />x" << QByteArray("<record name=\"a\" />");
 }
 
 void tst_messages::result()

@@ -14,9 +14,9 @@
 #include "resources/pictures.h"
 #include "results/naplnac.h"
 #include "settings/gfs.h"
-#include "support/windowfixture.h"
 #include "sqlmaker/smartwin.h"
 #include "support/catalogfixture.h"
+#include "support/windowfixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -35,8 +35,6 @@ private slots:
 
 private:
     mainWind *openWindow();
-    // Names in column 0 of a tab's list, once its result has been filled in.
-    QStringList filledNames(tablistbox *list);
 
     platform::RecordingNotifier m_notes;
     peer::CatalogPeer *m_server = nullptr;
@@ -70,20 +68,6 @@ mainWind *TestSearchBarPeer::openWindow()
     if (!QTest::qWaitForWindowActive(w))
         qWarning("window not active");
     return w;
-}
-
-QStringList TestSearchBarPeer::filledNames(tablistbox *list)
-{
-    QStringList names;
-    // The filler enables the list when the result arrives and goes when every row is in.
-    if (!list || !list->isEnabled())
-        return names;
-    if (const naplnac *filler = naplnac::running(list); filler && !filler->isDone())
-        return names;
-    const QAbstractItemModel *model = list->model();
-    for (int r = 0; r < model->rowCount(); ++r)
-        names << model->index(r, 0).data().toString();
-    return names;
 }
 
 void TestSearchBarPeer::databasesListOverServerCycles()
@@ -125,7 +109,7 @@ void TestSearchBarPeer::databasesListOverServerCycles()
     QTest::mouseDClick(w->datasList->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
     QCOMPARE(w->CustomTabPanelTabs1->tabs().at(0)->caption, chosenName);
-    QTRY_VERIFY(!filledNames(w->tmpField(1)).isEmpty());
+    QTRY_VERIFY(!testsupport::filledNames(w->tmpField(1)).isEmpty());
     QCOMPARE(m_server->received.last().field(5), chosenId);
 }
 
@@ -156,9 +140,9 @@ void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
     QCOMPARE(w->searchField->text(), condition);
     QTest::keyClick(w->searchField, Qt::Key_Return);
     QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
-    QTRY_VERIFY(!filledNames(w->tmpField(1)).isEmpty());
+    QTRY_VERIFY(!testsupport::filledNames(w->tmpField(1)).isEmpty());
     QCOMPARE(m_server->received.last().field(6), condition);
-    const QStringList sqlNames = filledNames(w->tmpField(1));
+    const QStringList sqlNames = testsupport::filledNames(w->tmpField(1));
     for (const QString &name : sqlNames)
         QVERIFY2(name.contains(QStringLiteral("bob's"), Qt::CaseInsensitive), qPrintable(name));
 
@@ -167,8 +151,8 @@ void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
     w->searchField->setText(QStringLiteral("Bob's"));
     QTest::keyClick(w->searchField, Qt::Key_Return);
     QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 2);
-    QTRY_VERIFY(!filledNames(w->tmpField(2)).isEmpty());
-    QStringList nameSearch = filledNames(w->tmpField(2));
+    QTRY_VERIFY(!testsupport::filledNames(w->tmpField(2)).isEmpty());
+    QStringList nameSearch = testsupport::filledNames(w->tmpField(2));
     QStringList sqlSorted = sqlNames;
     nameSearch.sort();
     sqlSorted.sort();

@@ -1,5 +1,7 @@
 #include "link/messagebuffer.h"
 
+#include "link/messages.h"
+
 #include <cstring>
 
 namespace {
@@ -12,52 +14,6 @@ static_assert(sizeof(kAnswerEnd) - 1 == kTagLength && sizeof(kResultEnd) - 1 == 
 bool isClosingTag(const char *at)
 {
     return qstrnicmp(at, kAnswerEnd, kTagLength) == 0 || qstrnicmp(at, kResultEnd, kTagLength) == 0;
-}
-
-constexpr qsizetype kLookLimit = 256; // how far past a quote the decision may look
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool isNameChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
-        || c == '-' || c == ':' || c == '.';
-}
-
-enum class Close { No, Yes, NeedMore };
-
-// Whether the quote just before p closes an attribute value: what follows it must be what
-// may follow a value, the end of the tag (">", "/>", "?>") or, after blanks, the next
-// attribute's name, "=" and its opening quote. Any other quote belongs to the value (an
-// echoed query may hold quotes of its own, even an odd number of them).
-Close closesValue(const char *p, const char *end)
-{
-    const char *limit = end - p > kLookLimit ? p + kLookLimit : end;
-    const char *q = p;
-    while (q < limit && isBlank(*q))
-        ++q;
-    if (q == limit)
-        return limit == end ? Close::NeedMore : Close::No;
-    if (*q == '>')
-        return Close::Yes;
-    if (*q == '/' || *q == '?') {
-        if (q + 1 == end)
-            return Close::NeedMore;
-        return q[1] == '>' ? Close::Yes : Close::No;
-    }
-    if (q == p)
-        return Close::No; // a name right after the quote: still the value
-    const char *name = q;
-    while (q < limit && isNameChar(*q))
-        ++q;
-    if (q == name)
-        return Close::No;
-    if (q + 1 >= limit)
-        return limit == end ? Close::NeedMore : Close::No;
-    return q[0] == '=' && q[1] == '"' ? Close::Yes : Close::No;
 }
 
 } // namespace
@@ -91,13 +47,13 @@ std::optional<QByteArray> MessageBuffer::takeMessage()
                 break;
             }
             const qsizetype at = static_cast<const char *>(hit) - data;
-            const Close close = closesValue(data + at + 1, data + end);
-            if (close == Close::NeedMore) {
+            const quillink::ValueEnd close = quillink::quoteEndsValue(data + at + 1, data + end);
+            if (close == quillink::ValueEnd::NeedMore) {
                 // Whether this quote ends the value shows in the bytes after it.
                 m_scanFrom = at;
                 return std::nullopt;
             }
-            if (close == Close::Yes)
+            if (close == quillink::ValueEnd::Yes)
                 m_inValue = false;
             pos = at + 1;
             continue;

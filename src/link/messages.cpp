@@ -60,7 +60,78 @@ bool hasAttribute(const QString &elementText, const QString &nameEq)
     return at >= 0 && elementText.indexOf(kQuote, at + nameEq.size() + 1) >= 0;
 }
 
+constexpr qsizetype kLookLimit = 256; // how far past a quote the decision may look
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+        || c == '-' || c == ':' || c == '.';
+}
+
 } // namespace
+
+ValueEnd quoteEndsValue(const char *p, const char *end)
+{
+    const char *limit = end - p > kLookLimit ? p + kLookLimit : end;
+    const char *q = p;
+    while (q < limit && isBlank(*q))
+        ++q;
+    if (q == limit)
+        return limit == end ? ValueEnd::NeedMore : ValueEnd::No;
+    if (*q == '>')
+        return ValueEnd::Yes;
+    if (*q == '/' || *q == '?') {
+        if (q + 1 == end)
+            return ValueEnd::NeedMore;
+        return q[1] == '>' ? ValueEnd::Yes : ValueEnd::No;
+    }
+    if (q == p)
+        return ValueEnd::No; // a name right after the quote: still the value
+    const char *name = q;
+    while (q < limit && isNameChar(*q))
+        ++q;
+    if (q == name)
+        return ValueEnd::No;
+    if (q + 1 >= limit)
+        return limit == end ? ValueEnd::NeedMore : ValueEnd::No;
+    return q[0] == '=' && q[1] == '"' ? ValueEnd::Yes : ValueEnd::No;
+}
+
+qsizetype findOutsideValues(QByteArrayView haystack, QByteArrayView needle, qsizetype from)
+{
+    const char *data = haystack.data();
+    const char *end = data + haystack.size();
+    bool inValue = false;
+    for (qsizetype pos = qMax<qsizetype>(from, 0); pos < haystack.size(); ++pos) {
+        const char c = data[pos];
+        if (inValue) {
+            if (c == '"' && quoteEndsValue(data + pos + 1, end) == ValueEnd::Yes)
+                inValue = false;
+        } else if (c == '"' && pos > 0 && data[pos - 1] == '=') {
+            inValue = true;
+        } else if (lowerAscii(c) == lowerAscii(needle[0]) && haystack.size() - pos >= needle.size()
+            && qstrnicmp(data + pos, needle.data(), needle.size()) == 0) {
+            return pos;
+        }
+    }
+    return -1;
+}
+
+qsizetype findLastBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype before)
+{
+    if (before < 0 || before > haystack.size())
+        before = haystack.size();
+    for (qsizetype at = before - needle.size(); at >= 0; --at) {
+        if (qstrnicmp(haystack.data() + at, needle.data(), needle.size()) == 0)
+            return at;
+    }
+    return -1;
+}
 
 qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype from)
 {
@@ -155,22 +226,26 @@ ResultMessage parseResult(QByteArray message)
     const qsizetype innerStart = findBytes(message, "<result>");
     if (innerStart < 0)
         return result;
-    qsizetype innerEnd = findBytes(message, "</result>", innerStart);
-    if (innerEnd < 0)
+    // The message ends at its real closing tag: the last one. Echoed values may hold tags,
+    // so the head is read outside quoted values and the tail from the end.
+    qsizetype innerEnd = findLastBytes(message, "</result>");
+    if (innerEnd < innerStart)
         innerEnd = message.size();
+    qsizetype headEnd = innerStart;
     const qsizetype descStart = findBytes(message, "<description ", innerStart);
     if (descStart >= 0 && descStart < innerEnd) {
-        qsizetype descEnd = findBytes(message, " />", descStart);
+        qsizetype descEnd = findOutsideValues(message, " />", descStart);
         descEnd = (descEnd < 0 || descEnd > innerEnd) ? innerEnd : descEnd + 3;
         const QString desc = QString::fromUtf8(message.mid(descStart, descEnd - descStart));
         result.window = attribute(desc, QStringLiteral("window="));
         result.tab = attribute(desc, QStringLiteral("tab="));
+        headEnd = descEnd;
     }
-    const qsizetype recStart = findBytes(message, "<records>");
+    const qsizetype recStart = findBytes(message, "<records>", headEnd);
     if (recStart >= 0) {
         const qsizetype begin = recStart + 9;
-        const qsizetype recEnd = findBytes(message, "</records>", begin);
-        message.truncate(recEnd < 0 ? innerEnd : recEnd);
+        const qsizetype recEnd = findLastBytes(message, "</records>", innerEnd);
+        message.truncate(recEnd < begin ? innerEnd : recEnd);
         message.remove(0, begin);
         result.records = std::move(message);
     }

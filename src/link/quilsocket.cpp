@@ -173,7 +173,6 @@ void quilsocket::Event_DataAvailable()
         giveUp(platform::textReplaceFirst(
                    msg_messagetoolarge(), QStringLiteral("XXXMBXXX"), QString::number(mb)),
             status_toolarge(), false);
-        m_owed = 0;
         m_closingOnPurpose = true;
         status = QStringLiteral("odpajam");
         abort();
@@ -248,6 +247,7 @@ bool quilsocket::giveUp(const QString &message, const QString &why, bool withBee
     QStringList frames = takeUnanswered();
     if (gfs::mojTCPsocketx == this)
         frames += std::exchange(gfs::hladaneSQLfrazy, {});
+    m_owed = 0;
     m_pingsOwed = 0;
     m_cyclesOpen = 0;
     for (const QString &frame : std::as_const(frames)) {
@@ -303,7 +303,6 @@ void quilsocket::Event_Error(QAbstractSocket::SocketError error)
         || gfs::mojTCPsocketx != this || !anythingWaiting())
         return;
     giveUp(errorReport(error, address, mojecislo), whyForError(error), true);
-    m_owed = 0;
 }
 
 void quilsocket::connectionEnded()

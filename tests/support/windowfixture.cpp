@@ -3,6 +3,8 @@
 #include "link/quilsocket.h"
 #include "link/quiltimer.h"
 #include "mainwindow/mainwind.h"
+#include "mainwindow/tablistbox.h"
+#include "results/naplnac.h"
 #include "settings/gfs.h"
 #include "sqlmaker/smartwin.h"
 
@@ -24,6 +26,20 @@ void pointAtServer(quint16 port)
     gfs::PREFipcka = QStringLiteral("127.0.0.1");
     gfs::PREFport = port;
     gfs::PREFmojeMeno = QStringLiteral("USER");
+}
+
+QStringList filledNames(tablistbox *list)
+{
+    QStringList names;
+    // The filler enables the list when the result arrives and goes when every row is in.
+    if (!list || !list->isEnabled())
+        return names;
+    if (const naplnac *filler = naplnac::running(list); filler && !filler->isDone())
+        return names;
+    const QAbstractItemModel *model = list->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        names << model->index(r, 0).data().toString();
+    return names;
 }
 
 } // namespace testsupport

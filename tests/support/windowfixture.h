@@ -1,6 +1,9 @@
 #pragma once
 // Shared set-up and clean-up of the tests that talk to a server.
+#include <QStringList>
 #include <QtGlobal>
+
+class tablistbox;
 
 namespace testsupport {
 
@@ -10,5 +13,8 @@ void closeWindowsAndConnection();
 
 // Makes 127.0.0.1:port the default server and "USER" the user name.
 void pointAtServer(quint16 port);
+
+// Names in column 0 of a tab's list once its result has been filled in; empty before.
+QStringList filledNames(tablistbox *list);
 
 } // namespace testsupport

@@ -1,0 +1,260 @@
+// A main window against a test catalog server that fails: whatever goes wrong, the user gets
+// one message, every waiting tab stops its wheel and says why, the queue keeps nothing the
+// user did not ask for, and the next search on a healthy server fills at once.
+#include "app/app.h"
+#include "link/connection.h"
+#include "link/quilsocket.h"
+#include "link/quiltimer.h"
+#include "mainwindow/mainwind.h"
+#include "mainwindow/tablistbox.h"
+#include "peer/catalogpeer.h"
+#include "platform/customtabpanel.h"
+#include "platform/notifier.h"
+#include "platform/progresswheel.h"
+#include "settings/gfs.h"
+#include "support/catalogfixture.h"
+#include "support/windowfixture.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+enum class Fault { ServerDown, ClosedMidResult, SilentKeptPing, ConnectDuringResult, OverCap };
+
+} // namespace
+
+class TestLinkFaults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void faultThenNextSearch_data();
+    void faultThenNextSearch();
+    void closingTagInSearchText_data();
+    void closingTagInSearchText();
+    void searchesQueuedOnSlowServerFillInOrder();
+    void noServerNoConnectionNoMessage();
+    void handlerMessagesAreApplicationModal();
+
+private:
+    mainWind *openWindow();
+    // Types the text into the search field and presses Return; the new tab's list.
+    tablistbox *search(mainWind *w, const QString &text);
+    static bool waiting(tablistbox *list);
+
+    platform::RecordingNotifier m_notes;
+    peer::CatalogPeer *m_server = nullptr;
+};
+
+void TestLinkFaults::init()
+{
+    platform::setNotifier(&m_notes);
+    m_notes.clear();
+    gfs::resetForTests();
+    App()->resetForTests();
+    m_server = new peer::CatalogPeer;
+    QCOMPARE(m_server->addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
+    QVERIFY(m_server->listen(0));
+    testsupport::pointAtServer(m_server->port());
+}
+
+void TestLinkFaults::cleanup()
+{
+    testsupport::closeWindowsAndConnection();
+    App()->resetForTests();
+    quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
+    delete m_server;
+    platform::setNotifier(nullptr);
+}
+
+mainWind *TestLinkFaults::openWindow()
+{
+    auto *w = new mainWind;
+    w->show();
+    return w;
+}
+
+tablistbox *TestLinkFaults::search(mainWind *w, const QString &text)
+{
+    w->searchField->setFocus();
+    w->searchField->setText(text);
+    QTest::keyClick(w->searchField, Qt::Key_Return);
+    return w->tmpField(w->CustomTabPanelTabs1->tabCount());
+}
+
+bool TestLinkFaults::waiting(tablistbox *list)
+{
+    return list->myprogresswheel && list->myprogresswheel->isVisible();
+}
+
+void TestLinkFaults::faultThenNextSearch_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("status"); // what the waiting tab says; empty: it fills
+    QTest::newRow("server down between two searches")
+        << Fault::ServerDown << quilsocket::status_notconnected();
+    QTest::newRow("connection closed mid-result")
+        << Fault::ClosedMidResult << quilsocket::status_closedbeforeresult();
+    QTest::newRow("no answer to a kept socket's ping")
+        << Fault::SilentKeptPing << quiltimer::status_noresponse();
+    QTest::newRow("Connect to Server during a result") << Fault::ConnectDuringResult << QString();
+    QTest::newRow("result over the cap") << Fault::OverCap << quilsocket::status_toolarge();
+}
+
+void TestLinkFaults::faultThenNextSearch()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, status);
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
+    // A first search fills: from here on the connection object is kept.
+    tablistbox *first = search(w, QStringLiteral("bob"));
+    QTRY_VERIFY(!testsupport::filledNames(first).isEmpty());
+    QVERIFY(m_notes.events.isEmpty());
+
+    const quint16 port = m_server->port();
+    switch (fault) {
+    case Fault::ServerDown:
+        m_server->stop();
+        break;
+    case Fault::ClosedMidResult:
+        m_server->behaviour(QStringLiteral("quil-search")).closeAfterBytes = 200;
+        break;
+    case Fault::SilentKeptPing:
+        gfs::PREFpingLIMIT = 200;
+        m_server->behaviour(QStringLiteral("quil-ping")).withhold = true;
+        break;
+    case Fault::ConnectDuringResult:
+        QVERIFY(m_server->setBehaviour(QStringLiteral("quil-search"), QStringLiteral("split=2")));
+        break;
+    case Fault::OverCap:
+        quilsocket::maxMessageBytes = 700; // the database list fits, a result does not
+        break;
+    }
+    tablistbox *second = search(w, QStringLiteral("e"));
+    QVERIFY(waiting(second));
+
+    if (fault == Fault::ConnectDuringResult) {
+        // The result has begun to arrive when the user asks for a new connection: the
+        // request goes again on the new one and its tab fills.
+        QTRY_VERIFY(!m_server->received.isEmpty()
+            && m_server->received.last().verb() == QLatin1String("quil-search"));
+        QTest::qWait(100);
+        m_server->resetBehaviours();
+        w->_ServerConnect_Action();
+        QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
+        QVERIFY(!waiting(second));
+        QVERIFY(m_notes.events.isEmpty());
+    } else {
+        QTRY_COMPARE(m_notes.messages.size(), 1);
+        QTRY_VERIFY(!waiting(second));
+        QCOMPARE(w->EditField1(2)->toPlainText(), status);
+        QVERIFY(testsupport::filledNames(second).isEmpty());
+        QTest::qWait(400); // longer than the ping limit: still one message
+        QCOMPARE(m_notes.messages.size(), 1);
+    }
+    QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
+
+    // A healthy server again: the next search fills at once with its own rows.
+    m_server->resetBehaviours();
+    quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
+    if (fault == Fault::ServerDown)
+        QVERIFY(m_server->listen(port));
+    m_notes.clear();
+    tablistbox *third = search(w, QStringLiteral("say"));
+    QTRY_VERIFY(!testsupport::filledNames(third).isEmpty());
+    for (const QString &name : testsupport::filledNames(third))
+        QVERIFY2(name.contains(QStringLiteral("say"), Qt::CaseInsensitive), qPrintable(name));
+    QCOMPARE(m_server->received.last().field(7), third->w_un_id);
+    QVERIFY(m_notes.events.isEmpty());
+    QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
+}
+
+void TestLinkFaults::closingTagInSearchText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("result") << QStringLiteral("</result>");
+    QTest::newRow("answer") << QStringLiteral("</answer>");
+    QTest::newRow("in quotes") << QStringLiteral("\"</result>\" x");
+}
+
+void TestLinkFaults::closingTagInSearchText()
+{
+    // The server echoes the tab id and the query inside quoted attributes.
+    QFETCH(QString, text);
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
+    tablistbox *list = search(w, text);
+    QTRY_VERIFY(!testsupport::filledNames(list).isEmpty());
+    QVERIFY(!waiting(list));
+    // The next search is not disturbed by what was left over.
+    tablistbox *next = search(w, QStringLiteral("bob"));
+    QTRY_VERIFY(!testsupport::filledNames(next).isEmpty());
+    QVERIFY(testsupport::filledNames(next).first().contains(QStringLiteral("Bob")));
+    QVERIFY(m_notes.events.isEmpty());
+}
+
+void TestLinkFaults::searchesQueuedOnSlowServerFillInOrder()
+{
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
+    QTRY_VERIFY(!gfs::mojTCPsocketx);
+    m_server->behaviour(QStringLiteral("quil-ping")).delayMs = 150;
+    m_server->behaviour(QStringLiteral("quil-search")).delayMs = 100;
+    tablistbox *one = search(w, QStringLiteral("bob"));
+    tablistbox *two = search(w, QStringLiteral("say"));
+    QTRY_VERIFY(!testsupport::filledNames(two).isEmpty());
+    QVERIFY(testsupport::filledNames(one).first().contains(QStringLiteral("Bob")));
+    QVERIFY(testsupport::filledNames(two).first().contains(QStringLiteral("Say")));
+    QStringList tabs;
+    for (const peer::Frame &f : std::as_const(m_server->received)) {
+        if (f.verb() == QLatin1String("quil-search"))
+            tabs << f.field(7);
+    }
+    QCOMPARE(tabs, QStringList({ one->w_un_id, two->w_un_id }));
+    QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
+    QVERIFY(m_notes.events.isEmpty());
+}
+
+void TestLinkFaults::noServerNoConnectionNoMessage()
+{
+    // A first start: no server set up. The window opens; nothing connects, nothing is
+    // watched, and no message comes, not even after the ping limit.
+    gfs::PREFipcka.clear();
+    gfs::PREFport = 0;
+    gfs::PREFpingLIMIT = 100;
+    mainWind *w = openWindow();
+    QVERIFY(w);
+    QVERIFY(gfs::mojPingTimer && !gfs::mojPingTimer->isActive());
+    QCOMPARE(gfs::mojTCPsocketx->state(), QAbstractSocket::UnconnectedState);
+    gfs::connakcie(gfs::mojTCPsocketx, QStringLiteral("quil-ping"), QString());
+    QTest::qWait(300);
+    QVERIFY(m_notes.events.isEmpty());
+    QCOMPARE(m_server->connectionsAccepted, 0);
+}
+
+void TestLinkFaults::handlerMessagesAreApplicationModal()
+{
+    platform::setNotifier(nullptr);
+    mainWind *w = openWindow();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    platform::messageLater(QStringLiteral("from a handler"));
+    // Shown at once, without a nested event loop, in front of the window and blocking it.
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("from a handler"));
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(box->parentWidget(), w);
+    QVERIFY(box->isVisible());
+    box->close();
+    platform::setNotifier(&m_notes);
+}
+
+QTEST_MAIN(TestLinkFaults)
+#include "tst_link_faults.moc"
