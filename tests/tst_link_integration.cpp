@@ -64,6 +64,8 @@ private slots:
     void replacingConnectionIgnoresOldSocket();
     void oversizedMessageEndsConnection();
     void portOutsideRangeIsRefused();
+    void stepOnDisconnectedSocketConnectsFirst_data();
+    void stepOnDisconnectedSocketConnectsFirst();
 
 private:
     tablistbox *addTab(const QString &id);
@@ -375,6 +377,35 @@ void tst_link_integration::portOutsideRangeIsRefused()
     QCOMPARE(gfs::mojTCPsocketx->state(), QAbstractSocket::UnconnectedState);
     QTest::qWait(50);
     QCOMPARE(m_peer->connectionsAccepted, 0);
+}
+
+void tst_link_integration::stepOnDisconnectedSocketConnectsFirst_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("firstVerb"); // what the server receives first
+    // A "quil-pong" that finds its socket disconnected starts the cycle again with a ping.
+    QTest::newRow("pong pings again") << "quil-pong"
+                                      << "quil-ping";
+    // The database list connects a disconnected socket before it writes the queued frame.
+    QTest::newRow("database list sends the queued frame") << "quil-dbzoznam"
+                                                          << "quil-search";
+}
+
+void tst_link_integration::stepOnDisconnectedSocketConnectsFirst()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, firstVerb);
+    tablistbox *tab = addTab(tabId(1));
+    gfs::hladaneSQLfrazy << searchFrame("name LIKE '%Bob%'", tab->w_un_id);
+    gfs::makeConnectionObjects();
+    QCOMPARE(gfs::mojTCPsocketx->state(), QAbstractSocket::UnconnectedState);
+    gfs::connakcie(gfs::mojTCPsocketx, step, QStringLiteral("<database name=\"A\" path=\"a\" />"));
+    QTRY_VERIFY(!m_peer->received.isEmpty());
+    QCOMPARE(m_peer->received.first().verb(), firstVerb);
+    // Either way the request reaches its tab.
+    QTRY_COMPARE(m_routed.size(), 1);
+    QCOMPARE(m_routed[0].list, tab);
+    QCOMPARE(m_peer->connectionsAccepted, 1);
 }
 
 QTEST_MAIN(tst_link_integration)
