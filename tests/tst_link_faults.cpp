@@ -47,29 +47,19 @@ private:
     tablistbox *search(mainWind *w, const QString &text);
     static bool waiting(tablistbox *list);
 
-    platform::RecordingNotifier m_notes;
-    peer::CatalogPeer *m_server = nullptr;
+    std::unique_ptr<testsupport::ServerSession> m_session;
 };
 
 void TestLinkFaults::init()
 {
-    platform::setNotifier(&m_notes);
-    m_notes.clear();
-    gfs::resetForTests();
-    App()->resetForTests();
-    m_server = new peer::CatalogPeer;
-    QCOMPARE(m_server->addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
-    QVERIFY(m_server->listen(0));
-    testsupport::pointAtServer(m_server->port());
+    m_session = std::make_unique<testsupport::ServerSession>();
+    QVERIFY(m_session->ready());
 }
 
 void TestLinkFaults::cleanup()
 {
-    testsupport::closeWindowsAndConnection();
-    App()->resetForTests();
+    m_session.reset();
     quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
-    delete m_server;
-    platform::setNotifier(nullptr);
 }
 
 mainWind *TestLinkFaults::openWindow()
@@ -115,22 +105,23 @@ void TestLinkFaults::faultThenNextSearch()
     // A first search fills: from here on the connection object is kept.
     tablistbox *first = search(w, QStringLiteral("bob"));
     QTRY_VERIFY(!testsupport::filledNames(first).isEmpty());
-    QVERIFY(m_notes.events.isEmpty());
+    QVERIFY(m_session->notes.events.isEmpty());
 
-    const quint16 port = m_server->port();
+    const quint16 port = m_session->server.port();
     switch (fault) {
     case Fault::ServerDown:
-        m_server->stop();
+        m_session->server.stop();
         break;
     case Fault::ClosedMidResult:
-        m_server->behaviour(QStringLiteral("quil-search")).closeAfterBytes = 200;
+        m_session->server.behaviour(QStringLiteral("quil-search")).closeAfterBytes = 200;
         break;
     case Fault::SilentKeptPing:
         gfs::PREFpingLIMIT = 200;
-        m_server->behaviour(QStringLiteral("quil-ping")).withhold = true;
+        m_session->server.behaviour(QStringLiteral("quil-ping")).withhold = true;
         break;
     case Fault::ConnectDuringResult:
-        QVERIFY(m_server->setBehaviour(QStringLiteral("quil-search"), QStringLiteral("split=2")));
+        QVERIFY(m_session->server.setBehaviour(
+            QStringLiteral("quil-search"), QStringLiteral("split=2")));
         break;
     case Fault::OverCap:
         quilsocket::maxMessageBytes = 700; // the database list fits, a result does not
@@ -142,36 +133,36 @@ void TestLinkFaults::faultThenNextSearch()
     if (fault == Fault::ConnectDuringResult) {
         // The result has begun to arrive when the user asks for a new connection: the
         // request goes again on the new one and its tab fills.
-        QTRY_VERIFY(!m_server->received.isEmpty()
-            && m_server->received.last().verb() == QLatin1String("quil-search"));
+        QTRY_VERIFY(!m_session->server.received.isEmpty()
+            && m_session->server.received.last().verb() == QLatin1String("quil-search"));
         QTest::qWait(100);
-        m_server->resetBehaviours();
+        m_session->server.resetBehaviours();
         w->_ServerConnect_Action();
         QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
         QVERIFY(!waiting(second));
-        QVERIFY(m_notes.events.isEmpty());
+        QVERIFY(m_session->notes.events.isEmpty());
     } else {
-        QTRY_COMPARE(m_notes.messages.size(), 1);
+        QTRY_COMPARE(m_session->notes.messages.size(), 1);
         QTRY_VERIFY(!waiting(second));
         QCOMPARE(w->EditField1(2)->toPlainText(), status);
         QVERIFY(testsupport::filledNames(second).isEmpty());
         QTest::qWait(400); // longer than the ping limit: still one message
-        QCOMPARE(m_notes.messages.size(), 1);
+        QCOMPARE(m_session->notes.messages.size(), 1);
     }
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
 
     // A healthy server again: the next search fills at once with its own rows.
-    m_server->resetBehaviours();
+    m_session->server.resetBehaviours();
     quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
     if (fault == Fault::ServerDown)
-        QVERIFY(m_server->listen(port));
-    m_notes.clear();
+        QVERIFY(m_session->server.listen(port));
+    m_session->notes.clear();
     tablistbox *third = search(w, QStringLiteral("say"));
     QTRY_VERIFY(!testsupport::filledNames(third).isEmpty());
     for (const QString &name : testsupport::filledNames(third))
         QVERIFY2(name.contains(QStringLiteral("say"), Qt::CaseInsensitive), qPrintable(name));
-    QCOMPARE(m_server->received.last().field(7), third->w_un_id);
-    QVERIFY(m_notes.events.isEmpty());
+    QCOMPARE(m_session->server.received.last().field(7), third->w_un_id);
+    QVERIFY(m_session->notes.events.isEmpty());
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
 }
 
@@ -196,7 +187,7 @@ void TestLinkFaults::closingTagInSearchText()
     tablistbox *next = search(w, QStringLiteral("bob"));
     QTRY_VERIFY(!testsupport::filledNames(next).isEmpty());
     QVERIFY(testsupport::filledNames(next).first().contains(QStringLiteral("Bob")));
-    QVERIFY(m_notes.events.isEmpty());
+    QVERIFY(m_session->notes.events.isEmpty());
 }
 
 void TestLinkFaults::searchesQueuedOnSlowServerFillInOrder()
@@ -204,21 +195,21 @@ void TestLinkFaults::searchesQueuedOnSlowServerFillInOrder()
     mainWind *w = openWindow();
     QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
     QTRY_VERIFY(!gfs::mojTCPsocketx);
-    m_server->behaviour(QStringLiteral("quil-ping")).delayMs = 150;
-    m_server->behaviour(QStringLiteral("quil-search")).delayMs = 100;
+    m_session->server.behaviour(QStringLiteral("quil-ping")).delayMs = 150;
+    m_session->server.behaviour(QStringLiteral("quil-search")).delayMs = 100;
     tablistbox *one = search(w, QStringLiteral("bob"));
     tablistbox *two = search(w, QStringLiteral("say"));
     QTRY_VERIFY(!testsupport::filledNames(two).isEmpty());
     QVERIFY(testsupport::filledNames(one).first().contains(QStringLiteral("Bob")));
     QVERIFY(testsupport::filledNames(two).first().contains(QStringLiteral("Say")));
     QStringList tabs;
-    for (const peer::Frame &f : std::as_const(m_server->received)) {
+    for (const peer::Frame &f : std::as_const(m_session->server.received)) {
         if (f.verb() == QLatin1String("quil-search"))
             tabs << f.field(7);
     }
     QCOMPARE(tabs, QStringList({ one->w_un_id, two->w_un_id }));
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
-    QVERIFY(m_notes.events.isEmpty());
+    QVERIFY(m_session->notes.events.isEmpty());
 }
 
 void TestLinkFaults::noServerNoConnectionNoMessage()
@@ -234,8 +225,8 @@ void TestLinkFaults::noServerNoConnectionNoMessage()
     QCOMPARE(gfs::mojTCPsocketx->state(), QAbstractSocket::UnconnectedState);
     gfs::connakcie(gfs::mojTCPsocketx, QStringLiteral("quil-ping"), QString());
     QTest::qWait(300);
-    QVERIFY(m_notes.events.isEmpty());
-    QCOMPARE(m_server->connectionsAccepted, 0);
+    QVERIFY(m_session->notes.events.isEmpty());
+    QCOMPARE(m_session->server.connectionsAccepted, 0);
 }
 
 void TestLinkFaults::handlerMessagesAreApplicationModal()
@@ -253,7 +244,7 @@ void TestLinkFaults::handlerMessagesAreApplicationModal()
     QCOMPARE(box->parentWidget(), w);
     QVERIFY(box->isVisible());
     box->close();
-    platform::setNotifier(&m_notes);
+    platform::setNotifier(&m_session->notes);
 }
 
 QTEST_MAIN(TestLinkFaults)

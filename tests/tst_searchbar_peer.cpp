@@ -36,28 +36,18 @@ private slots:
 private:
     mainWind *openWindow();
 
-    platform::RecordingNotifier m_notes;
-    peer::CatalogPeer *m_server = nullptr;
+    std::unique_ptr<testsupport::ServerSession> m_session;
 };
 
 void TestSearchBarPeer::init()
 {
-    platform::setNotifier(&m_notes);
-    m_notes.clear();
-    gfs::resetForTests();
-    App()->resetForTests();
-    m_server = new peer::CatalogPeer;
-    QCOMPARE(m_server->addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
-    QVERIFY(m_server->listen(0));
-    testsupport::pointAtServer(m_server->port());
+    m_session = std::make_unique<testsupport::ServerSession>();
+    QVERIFY(m_session->ready());
 }
 
 void TestSearchBarPeer::cleanup()
 {
-    testsupport::closeWindowsAndConnection();
-    App()->resetForTests();
-    delete m_server;
-    platform::setNotifier(nullptr);
+    m_session.reset();
 }
 
 mainWind *TestSearchBarPeer::openWindow()
@@ -78,7 +68,7 @@ void TestSearchBarPeer::databasesListOverServerCycles()
     QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
     QVERIFY(w->spotlight_canvas->isHidden());
     QCOMPARE(w->searchField->width(), 512);
-    const QStringList ids = m_server->databaseIds();
+    const QStringList ids = m_session->server.databaseIds();
     QCOMPARE(w->vybranedbs().split(QStringLiteral("::")).size(), 3);
 
     QTreeWidgetItem *unticked = w->datasList->topLevelItem(0);
@@ -92,7 +82,7 @@ void TestSearchBarPeer::databasesListOverServerCycles()
     QVERIFY(!ticked.contains(untickedId));
 
     // The next cycle, now with Spotlight: the list is rebuilt, ticks and selection stay.
-    m_server->setSpotlight(true);
+    m_session->server.setSpotlight(true);
     const qsizetype before = lists.size();
     w->_ServerConnect_Action();
     QTRY_VERIFY(lists.size() > before);
@@ -110,7 +100,7 @@ void TestSearchBarPeer::databasesListOverServerCycles()
     QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
     QCOMPARE(w->CustomTabPanelTabs1->tabs().at(0)->caption, chosenName);
     QTRY_VERIFY(!testsupport::filledNames(w->tmpField(1)).isEmpty());
-    QCOMPARE(m_server->received.last().field(5), chosenId);
+    QCOMPARE(m_session->server.received.last().field(5), chosenId);
 }
 
 void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
@@ -141,7 +131,7 @@ void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
     QTest::keyClick(w->searchField, Qt::Key_Return);
     QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
     QTRY_VERIFY(!testsupport::filledNames(w->tmpField(1)).isEmpty());
-    QCOMPARE(m_server->received.last().field(6), condition);
+    QCOMPARE(m_session->server.received.last().field(6), condition);
     const QStringList sqlNames = testsupport::filledNames(w->tmpField(1));
     for (const QString &name : sqlNames)
         QVERIFY2(name.contains(QStringLiteral("bob's"), Qt::CaseInsensitive), qPrintable(name));
@@ -158,7 +148,7 @@ void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
     sqlSorted.sort();
     QCOMPARE(sqlSorted.size(), nameSearch.size());
     QCOMPARE(sqlSorted, nameSearch);
-    QVERIFY(m_notes.events.isEmpty());
+    QVERIFY(m_session->notes.events.isEmpty());
 }
 
 QTEST_MAIN(TestSearchBarPeer)

@@ -1,5 +1,6 @@
 #include "support/windowfixture.h"
 
+#include "app/app.h"
 #include "link/quilsocket.h"
 #include "link/quiltimer.h"
 #include "mainwindow/mainwind.h"
@@ -7,6 +8,7 @@
 #include "results/naplnac.h"
 #include "settings/gfs.h"
 #include "sqlmaker/smartwin.h"
+#include "support/catalogfixture.h"
 
 namespace testsupport {
 
@@ -26,6 +28,22 @@ void pointAtServer(quint16 port)
     gfs::PREFipcka = QStringLiteral("127.0.0.1");
     gfs::PREFport = port;
     gfs::PREFmojeMeno = QStringLiteral("USER");
+}
+
+ServerSession::ServerSession()
+{
+    platform::setNotifier(&notes);
+    gfs::resetForTests();
+    App()->resetForTests();
+    m_ready = server.addCatalogFolder(sampleCatalogFolder()) == 3 && server.listen(0);
+    pointAtServer(server.port());
+}
+
+ServerSession::~ServerSession()
+{
+    closeWindowsAndConnection();
+    App()->resetForTests();
+    platform::setNotifier(nullptr);
 }
 
 QStringList filledNames(tablistbox *list)
