@@ -43,6 +43,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <limits>
+
 using platform::LockBottom;
 using platform::LockLeft;
 using platform::LockNone;
@@ -142,6 +144,7 @@ void mainWind::createControls()
     fieldPalette.setColor(QPalette::Text, Qt::black);
     fieldPalette.setColor(QPalette::Base, Qt::white);
     searchField->setPalette(fieldPalette);
+    searchField->setMaxLength(std::numeric_limits<int>::max()); // a pasted condition stays whole
     m_locks->addControl(searchField, QRect(265, 16, 457, 24), LTR);
 
     sOptionc = new platform::PictureButton(content);
@@ -441,6 +444,16 @@ bool mainWind::eventFilter(QObject *watched, QEvent *event)
             searchField_LostFocus();
         else if (event->type() == QEvent::KeyPress)
             searchField_KeyDown(static_cast<QKeyEvent *>(event));
+        // Dropped files change nothing here either, though the drag may carry their paths
+        // as text that the field would insert.
+        else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove
+            || event->type() == QEvent::Drop) {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (acceptsDocumentDrop(drop->mimeData())) {
+                drop->acceptProposedAction();
+                return true;
+            }
+        }
     }
     if (watched == centralWidget() && splitterEvent(event))
         return true;
@@ -895,8 +908,10 @@ bool mainWind::splitterEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
+        if (mouse->button() != Qt::LeftButton) {
+            spltt_stopper = false; // every press clears the stop; only the left button drags
             return false;
+        }
         m_splitterDragging = Event_MouseDown(mouse->position().toPoint());
         return m_splitterDragging;
     }
