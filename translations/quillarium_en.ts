@@ -102,7 +102,7 @@
 <context>
     <name>app.msg_firststeps</name>
     <message>
-        <source>To set up a server: in the Settings window that opens now, type the server&apos;s name, address and port, and press OK. Then choose Server &gt; Connect to Server.</source>
+        <source>To set up a server: in the %1 window that opens now, type the server&apos;s name, address and port, and press OK. Then choose %2 &gt; %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
