@@ -503,6 +503,17 @@ private slots:
         QTest::keyClick(p.address, Qt::Key_Return);
         QTRY_VERIFY(p.window.isNull());
         QCOMPARE(readAll(settingsPath()), kHeader + settingsBlock("", "solo", 3000));
+
+        // Removed and then typed again, the same server is a typed one that OK keeps.
+        gfs::serverlist = { gfs::serverEntry("solo", "10.0.0.9", "7009") };
+        Prefs again = open();
+        again.choose(0);
+        Prefs::press(again.remove);
+        QVERIFY(gfs::serverlist.isEmpty());
+        Prefs::type(again.port, QStringLiteral("7009"));
+        QTest::mouseClick(again.ok, Qt::LeftButton);
+        QTRY_VERIFY(again.window.isNull());
+        QCOMPARE(gfs::serverlist, QStringList({ "solo****10.0.0.9****7009" }));
     }
 
     void refusedValues_data()

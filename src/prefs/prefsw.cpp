@@ -194,6 +194,8 @@ void prefsW::CreateControls()
 
     pserverip = addField("pserverip", QRect(164, 138, 180, 26), 14);
     pserverport = addField("pserverport", QRect(164, 182, 130, 22), 12);
+    for (QLineEdit *field : { nameField, pserverip, pserverport })
+        connect(field, &QLineEdit::textEdited, this, [this] { m_removedEntry.clear(); });
 
     StaticText1 = addLabel("StaticText1", QRect(380, 96, 100, 20), QString(), Qt::AlignLeft);
     QFont hintFont = StaticText1->font();
@@ -347,12 +349,14 @@ void prefsW::sersminus_MouseDown()
         platform::beep();
         return;
     }
-    m_removedEntry = gfs::serverlist.takeAt(n);
+    const QString removed = gfs::serverlist.takeAt(n);
     if (!gfs::serverlist.isEmpty()) {
         obcerstvicombo(qint32(gfs::serverlist.size() - 1));
         return;
     }
-    // The list is empty: no row is left to choose; the fields keep the removed values.
+    // The list is empty: no row is left to choose; the fields keep the removed values, which
+    // OK does not put back unless the user types in them.
+    m_removedEntry = removed;
     const QString name = ComboBox1->currentText();
     obcerstvicombo(-1);
     ComboBox1->setEditText(name);
@@ -388,7 +392,7 @@ void prefsW::PushButton1_Action()
         return;
     // A server typed but not added to the list is added now, as Add as New would, so the
     // file keeps it; all three fields blank leave no server to store. The entry the user
-    // has just removed, still shown in the fields, is not put back.
+    // has just removed, still shown untouched in the fields, is not put back.
     if (!prefsvalidation::serverIsBlank(
             ComboBox1->currentText(), pserverip->text(), pserverport->text())) {
         const QString entry = typedEntry();

@@ -83,6 +83,6 @@ private:
     QLabel *StaticText1 = nullptr;
     // Set while the server box's typed name is being matched to a row (see CreateControls).
     bool m_nameTypingEnds = false;
-    // The entry Remove took out last.
+    // The entry Remove took out of the list, leaving it empty, while the fields show it.
     QString m_removedEntry;
 };
