@@ -37,6 +37,7 @@ bench: deps
 # stops when the client exits. PEER_ARGS go to the server (its --fault options, say).
 demo: build
 	@mkdir -p $(BUILD)/demo && cp $(BUILD)/quillarium $(BUILD)/demo/quillarium && rm -f $(BUILD)/demo/peer.port
+	@rm -rf $(BUILD)/demo/translations && cp -r $(BUILD)/translations $(BUILD)/demo/translations
 	@./$(BUILD)/quilpeer --catalogs $(BUILD)/demo/catalogs --generate --spotlight \
 	    --port-file $(BUILD)/demo/peer.port --client-prefs $(BUILD)/demo/preferences-client.xml $(PEER_ARGS) & \
 	peer=$$!; trap 'kill $$peer 2>/dev/null' EXIT INT TERM; \

@@ -47,6 +47,8 @@ private slots:
     void cleanup();
 
     void shapeAndTexts();
+    void designedPositions_data();
+    void designedPositions();
     void resizeFollowsLocks();
     void windowIds();
     void searchAndBrowseTabsQueueTheirFrames();
@@ -155,6 +157,55 @@ void TestMainWind::shapeAndTexts()
         QStringLiteral("Open SQL help window for more complex search ..."));
     QCOMPARE(mainWind::xt_searchheadings(), mainWind::xt_browseheadings());
     QCOMPARE(mainWind::sot_advsearch(), QStringLiteral("Advanced search"));
+}
+
+// Every control where the window's design puts it, in the window's content coordinates, at
+// the designed size of 800 x 550 (the splash canvas is placed over the panel when the
+// window opens; the templates of the per-tab controls lie on the page panel).
+void TestMainWind::designedPositions_data()
+{
+    QTest::addColumn<QRect>("rect");
+    const struct
+    {
+        const char *name;
+        QRect rect;
+    } design[] = {
+        { "Placard1", { 177, 53, 600, 22 } },
+        { "info", { 183, 55, 588, 18 } },
+        { "Canvas1bg", { 177, 111, 600, 419 } },
+        { "prefsc", { 60, 16, 48, 48 } },
+        { "searchField", { 265, 16, 457, 24 } },
+        { "sOptionc", { 221, 16, 32, 32 } },
+        { "caser", { 177, 16, 32, 32 } },
+        { "CustomTabPanelTabs1", { 177, 84, 600, 27 } },
+        { "PagePanel1", { 177, 111, 600, 419 } },
+        { "EditField1", { 177, 111, 555, 22 } },
+        { "PopupMenu1", { 734, 111, 22, 20 } },
+        { "tmpField", { 197, 171, 520, 298 } },
+        { "tabstopcanvas", { 756, 111, 20, 20 } },
+        { "ProgressText1", { 327, 306, 300, 20 } },
+        { "ProgressWheel1", { 454, 262, 32, 32 } },
+        { "datasList", { 20, 111, 145, 419 } },
+        { "Separator1", { 0, 72, 800, 4 } },
+        { "StaticText1", { 20, 84, 137, 20 } },
+        { "Separator3", { 169, 262, 4, 64 } },
+        { "Separator4", { 153, 1, 4, 72 } },
+        { "spotlight_canvas", { 729, 16, 24, 24 } },
+        { "spotlight_checkbox", { 757, 18, 20, 20 } },
+    };
+    for (const auto &control : design)
+        QTest::newRow(control.name) << control.rect;
+}
+
+void TestMainWind::designedPositions()
+{
+    QFETCH(QRect, rect);
+    mainWind *w = openWindow();
+    QWidget *content = w->centralWidget();
+    QCOMPARE(content->size(), QSize(800, 550));
+    const auto *control = w->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(QRect(control->mapTo(content, QPoint(0, 0)), control->size()), rect);
 }
 
 void TestMainWind::resizeFollowsLocks()
@@ -318,6 +369,7 @@ void TestMainWind::closingTabsKeepsTheRestReachable()
     QPointer<QTextEdit> firstStatus = w->EditField1(1);
     QPointer<platform::ProgressWheel> firstWheel = w->ProgressWheel1(1);
     tablistbox *third = w->tmpField(3);
+    QPointer<QTextEdit> thirdStatus = w->EditField1(3);
 
     w->CustomTabPanelTabs1->removeTab(0);
     // The closed tab's controls are gone; the others keep their state and are found by
@@ -331,7 +383,7 @@ void TestMainWind::closingTabsKeepsTheRestReachable()
     QCOMPARE(w->tmpField(2), third);
     QCOMPARE(w->tmpField(3), nullptr);
     QCOMPARE(third->myprogresswheel.data(), w->ProgressWheel1(2));
-    QVERIFY(third->isAncestorOf(w->EditField1(2)) == false);
+    QCOMPARE(w->EditField1(2), thirdStatus.data());
     QCOMPARE(w->EditField1(2)->parentWidget(), third->parentWidget());
 
     // Closing one of two: splash hidden, templates of wheel and text shown.

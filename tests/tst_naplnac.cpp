@@ -11,6 +11,7 @@
 #include "results/resultmodel.h"
 #include "settings/gfs.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTcpServer>
 #include <QTextEdit>
@@ -49,6 +50,7 @@ private slots:
     void blankTextGivesNoResults();
     void textWithoutRecords();
     void secondResultReplacesTheFirst();
+    void newResultClearsTheSortIndicator();
     void closingTheTabMidFill();
     void closingTheWindowMidFill();
 
@@ -198,6 +200,21 @@ void tst_Naplnac::secondResultReplacesTheFirst()
     QCOMPARE(modelOf(list)->rowCount(), 1);
     QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("only"));
     QCOMPARE(status(m_window, 1), QStringLiteral("1 records"));
+}
+
+// Rows sorted by a click on a heading; the next result comes unsorted and no heading shows
+// an order.
+void tst_Naplnac::newResultClearsTheSortIndicator()
+{
+    tablistbox *list = openTab(QStringLiteral("search"));
+    fill(list, records(3));
+    QHeaderView *header = list->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    fill(list, records(2));
+    QCOMPARE(header->sortIndicatorSection(), -1);
+    QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("f0"));
 }
 
 void tst_Naplnac::closingTheTabMidFill()

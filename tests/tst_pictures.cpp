@@ -20,11 +20,83 @@ struct Entry
 
 const QList<Entry> &entries()
 {
+    // Written out here, not taken from the program's own list, so a wrong number there fails.
     static const QList<Entry> list = {
-#define QUIL_TEST_ENTRY(name, number, kind, mask)                                                  \
-    { #name, number, kind, &pictures::name, &pictures::mask },
-        QUIL_PICTURES(QUIL_TEST_ENTRY)
-#undef QUIL_TEST_ENTRY
+        { "minicasesens", 174, SELF, &pictures::minicasesens, &pictures::minicasesens },
+        { "minicasenosens", 175, SELF, &pictures::minicasenosens, &pictures::minicasenosens },
+        { "iconFile", 176, PLAIN, &pictures::iconFile, &pictures::iconFile },
+        { "iconFolder", 177, PLAIN, &pictures::iconFolder, &pictures::iconFolder },
+        { "iconDisk", 178, PLAIN, &pictures::iconDisk, &pictures::iconDisk },
+        { "iconMotherDIR", 179, PLAIN, &pictures::iconMotherDIR, &pictures::iconMotherDIR },
+        { "iconAlias", 180, PLAIN, &pictures::iconAlias, &pictures::iconAlias },
+        { "iconsearchpic", 181, MASK, &pictures::iconsearchpic, &pictures::iconsearchmask },
+        { "iconsearchmask", 182, PLAIN, &pictures::iconsearchmask, &pictures::iconsearchmask },
+        { "iconbrowsepic", 183, MASK, &pictures::iconbrowsepic, &pictures::iconbrowsemask },
+        { "iconbrowsemask", 184, PLAIN, &pictures::iconbrowsemask, &pictures::iconbrowsemask },
+        { "platformalinuxpic", 185, PLAIN, &pictures::platformalinuxpic,
+            &pictures::platformalinuxpic },
+        { "settings", 227, MASK, &pictures::settings, &pictures::settingsmask },
+        { "settingscopy", 228, MASK, &pictures::settingscopy, &pictures::settingsmask },
+        { "settingsmask", 229, PLAIN, &pictures::settingsmask, &pictures::settingsmask },
+        { "casenosens", 242, MASK, &pictures::casenosens, &pictures::casenosensmask },
+        { "casenosenscopy", 243, MASK, &pictures::casenosenscopy, &pictures::casenosensmask },
+        { "casenosensmask", 244, PLAIN, &pictures::casenosensmask, &pictures::casenosensmask },
+        { "casesens", 245, MASK, &pictures::casesens, &pictures::casesensmask },
+        { "casesenscopy", 246, MASK, &pictures::casesenscopy, &pictures::casesensmask },
+        { "casesensmask", 247, PLAIN, &pictures::casesensmask, &pictures::casesensmask },
+        { "searchbasic", 248, MASK, &pictures::searchbasic, &pictures::searchbasicmask },
+        { "searchbasiccopy", 249, MASK, &pictures::searchbasiccopy, &pictures::searchbasicmask },
+        { "searchbasicmask", 250, PLAIN, &pictures::searchbasicmask, &pictures::searchbasicmask },
+        { "searchfiles", 251, MASK, &pictures::searchfiles, &pictures::searchfilesmask },
+        { "searchfilescopy", 252, MASK, &pictures::searchfilescopy, &pictures::searchfilesmask },
+        { "searchfilesmask", 253, PLAIN, &pictures::searchfilesmask, &pictures::searchfilesmask },
+        { "searchdirs", 254, MASK, &pictures::searchdirs, &pictures::searchdirsmask },
+        { "searchdirscopy", 255, MASK, &pictures::searchdirscopy, &pictures::searchdirsmask },
+        { "searchdirsmask", 256, PLAIN, &pictures::searchdirsmask, &pictures::searchdirsmask },
+        { "searchsql", 257, MASK, &pictures::searchsql, &pictures::searchsqlmask },
+        { "searchsqlcopy", 258, MASK, &pictures::searchsqlcopy, &pictures::searchsqlmask },
+        { "searchsqlmask", 259, PLAIN, &pictures::searchsqlmask, &pictures::searchsqlmask },
+        { "sqlhelp", 260, MASK, &pictures::sqlhelp, &pictures::sqlhelpmask },
+        { "sqlhelpcopy", 261, MASK, &pictures::sqlhelpcopy, &pictures::sqlhelpmask },
+        { "sqlhelpmask", 262, PLAIN, &pictures::sqlhelpmask, &pictures::sqlhelpmask },
+        { "stopicon", 263, PLAIN, &pictures::stopicon, &pictures::stopicon },
+        { "stopiconmaskover", 264, PLAIN, &pictures::stopiconmaskover,
+            &pictures::stopiconmaskover },
+        { "quillariumsplash", 267, MASK, &pictures::quillariumsplash,
+            &pictures::quillariumsplashmask },
+        { "quillariumsplashmask", 268, PLAIN, &pictures::quillariumsplashmask,
+            &pictures::quillariumsplashmask },
+        { "wbgpreferences", 269, MASK, &pictures::wbgpreferences, &pictures::wbgpreferencesmask },
+        { "wbgpreferencesmask", 270, PLAIN, &pictures::wbgpreferencesmask,
+            &pictures::wbgpreferencesmask },
+        { "about", 271, MASK, &pictures::about, &pictures::aboutmask },
+        { "aboutmask", 272, PLAIN, &pictures::aboutmask, &pictures::aboutmask },
+        { "spotlight_picbw", 273, MASK, &pictures::spotlight_picbw, &pictures::spotlight_mask },
+        { "spotlight_pic", 274, MASK, &pictures::spotlight_pic, &pictures::spotlight_mask },
+        { "spotlight_mask", 275, PLAIN, &pictures::spotlight_mask, &pictures::spotlight_mask },
+        { "plus0", 276, WHITE, &pictures::plus0, &pictures::plus0 },
+        { "plus1", 277, WHITE, &pictures::plus1, &pictures::plus1 },
+        { "minus0", 278, WHITE, &pictures::minus0, &pictures::minus0 },
+        { "minus1", 279, WHITE, &pictures::minus1, &pictures::minus1 },
+        { "okmini0", 280, WHITE, &pictures::okmini0, &pictures::okmini0 },
+        { "okmini1", 281, WHITE, &pictures::okmini1, &pictures::okmini1 },
+        { "platformalinuxmask", 282, PLAIN, &pictures::platformalinuxmask,
+            &pictures::platformalinuxmask },
+        { "platformawinpic", 283, PLAIN, &pictures::platformawinpic, &pictures::platformawinpic },
+        { "platformawinmask", 284, PLAIN, &pictures::platformawinmask,
+            &pictures::platformawinmask },
+        { "platformamacpic", 285, PLAIN, &pictures::platformamacpic, &pictures::platformamacpic },
+        { "platformamacmask", 286, PLAIN, &pictures::platformamacmask,
+            &pictures::platformamacmask },
+        { "visinvisiblemask", 287, PLAIN, &pictures::visinvisiblemask,
+            &pictures::visinvisiblemask },
+        { "visvisiblepic", 288, PLAIN, &pictures::visvisiblepic, &pictures::visvisiblepic },
+        { "visvisiblemask", 289, PLAIN, &pictures::visvisiblemask, &pictures::visvisiblemask },
+        { "visinvisiblepic", 290, PLAIN, &pictures::visinvisiblepic, &pictures::visinvisiblepic },
+        { "platformaspotlightmask", 291, PLAIN, &pictures::platformaspotlightmask,
+            &pictures::platformaspotlightmask },
+        { "platformaspotlightpic", 292, PLAIN, &pictures::platformaspotlightpic,
+            &pictures::platformaspotlightpic },
     };
     return list;
 }
@@ -86,14 +158,12 @@ private slots:
             QCOMPARE(pictures::byNumber(number), nullptr);
     }
 
+    // Every accessor gives the picture of its own number.
     void accessorGivesOneObject_data()
     {
         QTest::addColumn<int>("index");
-        for (const char *name :
-            { "casesens", "iconFolder", "settingsmask", "plus1", "minicasesens" })
-            for (int i = 0; i < entries().size(); ++i)
-                if (qstrcmp(entries()[i].name, name) == 0)
-                    QTest::newRow(name) << i;
+        for (int i = 0; i < entries().size(); ++i)
+            QTest::newRow(entries()[i].name) << i;
     }
     void accessorGivesOneObject()
     {

@@ -201,10 +201,19 @@ private slots:
                                       << "a"
                                       << "b"
                                       << "65535" << ok << "";
-        QTest::newRow("port with letters after") << "server"
+        QTest::newRow("port with blanks around") << "server"
                                                  << "a"
                                                  << "b"
-                                                 << "8080x" << ok << "";
+                                                 << " 8080 " << ok << "";
+        QTest::newRow("port with letters after")
+            << "server"
+            << "a"
+            << "b"
+            << "80abc" << int(Field::Port) << "from 1 to 65535";
+        QTest::newRow("port with a sign") << "server"
+                                          << "a"
+                                          << "b"
+                                          << "+80" << int(Field::Port) << "from 1 to 65535";
         QTest::newRow("blanks around kept") << "server"
                                             << " a "
                                             << " b "
@@ -317,6 +326,18 @@ private slots:
                                        << "2.5"
                                        << ""
                                        << "" << int(Field::PingLimit) << "greater than 0";
+        QTest::newRow("ping with blanks around") << "ping"
+                                                 << " 4500 "
+                                                 << ""
+                                                 << "" << ok << "";
+        QTest::newRow("ping exponent") << "ping"
+                                       << "1e3"
+                                       << ""
+                                       << "" << int(Field::PingLimit) << "greater than 0";
+        QTest::newRow("ping letters after") << "ping"
+                                            << "5000abc"
+                                            << ""
+                                            << "" << int(Field::PingLimit) << "greater than 0";
         QTest::newRow("ping beyond 32 bits") << "ping"
                                              << "3000000000"
                                              << ""
@@ -482,6 +503,17 @@ private slots:
         QTest::keyClick(p.address, Qt::Key_Return);
         QTRY_VERIFY(p.window.isNull());
         QCOMPARE(readAll(settingsPath()), kHeader + settingsBlock("", "solo", 3000));
+
+        // Removed and then typed again, the same server is a typed one that OK keeps.
+        gfs::serverlist = { gfs::serverEntry("solo", "10.0.0.9", "7009") };
+        Prefs again = open();
+        again.choose(0);
+        Prefs::press(again.remove);
+        QVERIFY(gfs::serverlist.isEmpty());
+        Prefs::type(again.port, QStringLiteral("7009"));
+        QTest::mouseClick(again.ok, Qt::LeftButton);
+        QTRY_VERIFY(again.window.isNull());
+        QCOMPARE(gfs::serverlist, QStringList({ "solo****10.0.0.9****7009" }));
     }
 
     void refusedValues_data()
@@ -527,6 +559,18 @@ private slots:
                                            << "pserverip"
                                            << ""
                                            << "Server IP";
+        QTest::newRow("ok: blank name") << "ok"
+                                        << "ComboBox1"
+                                        << ""
+                                        << "Server name";
+        QTest::newRow("ok: port 80abc") << "ok"
+                                        << "pserverport"
+                                        << "80abc"
+                                        << "Port number";
+        QTest::newRow("ok: ping 1e3") << "ok"
+                                      << "netresptime"
+                                      << "1e3"
+                                      << "Network response timeout";
     }
 
     void refusedValues()
@@ -600,16 +644,83 @@ private slots:
         QVERIFY(readAll(settingsPath()).contains(QStringLiteral("name=\"beta\"")));
     }
 
-    void returnPressesOkAndAddsNoRow()
+    // Return in the server box presses OK with what is typed: a saved name keeps the typed
+    // address and port, a new name is added to the list first.
+    void returnInServerBoxKeepsTypedValues_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QStringList>("list");
+
+        QTest::newRow("saved name, new address and port")
+            << "alpha"
+            << "10.0.0.99"
+            << "7099" << QStringList({ "alpha****10.0.0.1****7000" });
+        QTest::newRow("new name") << "typed"
+                                  << "10.0.0.1"
+                                  << "7000"
+                                  << QStringList({ "alpha****10.0.0.1****7000",
+                                         "typed****10.0.0.1****7000" });
+    }
+
+    void returnInServerBoxKeepsTypedValues()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(QString, port);
+        QFETCH(QStringList, list);
         gfs::serverlist = { gfs::serverEntry("alpha", "10.0.0.1", "7000") };
         Prefs p = open();
-        Prefs::type(p.servers->lineEdit(), QStringLiteral("typed"));
+        Prefs::type(p.address, address);
+        Prefs::type(p.port, port);
+        Prefs::type(p.servers->lineEdit(), name);
         QTest::keyClick(p.servers->lineEdit(), Qt::Key_Return);
-        QCOMPARE(p.rows(), QStringList({ "alpha" }));
-        QCOMPARE(gfs::serverlist, QStringList({ "alpha****10.0.0.1****7000" }));
         QTRY_VERIFY(p.window.isNull());
-        QCOMPARE(gfs::PREFnazovAKTservera, QStringLiteral("typed"));
+        QCOMPARE(m_notifier.events, QStringList());
+        QCOMPARE(gfs::PREFnazovAKTservera, name);
+        QCOMPARE(gfs::PREFipcka, address);
+        QCOMPARE(gfs::PREFport, port.toInt());
+        QCOMPARE(gfs::serverlist, list);
+    }
+
+    // OK keeps a server typed without "+": it is in the file, and so after a restart.
+    void okAddsTypedServer()
+    {
+        Prefs p = open();
+        p.typeServer("catalog", "127.0.0.1", "7000");
+        QTest::mouseClick(p.ok, Qt::LeftButton);
+        QTRY_VERIFY(p.window.isNull());
+        QCOMPARE(m_notifier.events, QStringList());
+
+        gfs::resetForTests();
+        QVERIFY(App()->checkPrefs(false));
+        QCOMPARE(gfs::serverlist, QStringList({ "catalog****127.0.0.1****7000" }));
+        QCOMPARE(gfs::PREFnazovAKTservera, QStringLiteral("catalog"));
+    }
+
+    // With no server typed, OK saves the user name and ping limit alone.
+    void okWithBlankServerSavesOtherValues_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::newRow("port as shown") << "0";
+        QTest::newRow("port cleared") << "";
+        QTest::newRow("port blank") << "  ";
+    }
+
+    void okWithBlankServerSavesOtherValues()
+    {
+        QFETCH(QString, port);
+        Prefs p = open();
+        QCOMPARE(p.port->text(), QStringLiteral("0"));
+        Prefs::type(p.port, port);
+        Prefs::type(p.user, QStringLiteral("jana"));
+        Prefs::type(p.timeout, QStringLiteral("4500"));
+        QTest::mouseClick(p.ok, Qt::LeftButton);
+        QTRY_VERIFY(p.window.isNull());
+        QCOMPARE(m_notifier.events, QStringList());
+        QVERIFY(gfs::serverlist.isEmpty());
+        QCOMPARE(readAll(settingsPath()), kHeader + settingsBlock("jana", "", 4500));
     }
 
     // A save that fails leaves the old file whole, names the file and keeps the window open.
@@ -704,7 +815,7 @@ private slots:
     }
 
     // A first start: no settings file, the setup message, then the Preferences window,
-    // where the user adds the catalog server and presses OK; Connect to Server then
+    // where the user types the catalog server and presses OK; Connect to Server then
     // fills the databases list.
     void newUsersRoad()
     {
@@ -715,16 +826,21 @@ private slots:
         QVERIFY(!QFile::exists(settingsPath()));
         App()->Event_Open();
         QCOMPARE(readAll(settingsPath()), kHeader + settingsBlock("", "", 3000));
-        // Only the setup message: a connection to no server at all is not reported.
-        QCOMPARE(m_notifier.messages, QStringList{apptexts::msg_needtosetup()});
+        // Only the setup message, which tells the road that follows: a connection to no
+        // server at all is not reported.
+        QCOMPARE(m_notifier.messages.size(), 1);
+        const QString setup = m_notifier.messages.first();
+        QVERIFY(setup.startsWith(apptexts::msg_needtosetup()));
+        for (const QString &step : { prefsW::tit_preferences(), QStringLiteral("press OK"),
+                 QStringLiteral("Server > ") + Menu::ServerConnect()->text() })
+            QVERIFY2(setup.contains(step), qPrintable(step));
         QVERIFY(prefsW::exists());
         Prefs p(prefsW::instance());
         QVERIFY(QTest::qWaitForWindowActive(p.window));
 
+        // As the message says: the server typed, OK pressed (without "+").
         Prefs::type(p.user, QStringLiteral("newcomer"));
         p.typeServer("catalog", "127.0.0.1", port);
-        Prefs::press(p.add);
-        QCOMPARE(p.rows(), QStringList({ "catalog" }));
         QTest::mouseClick(p.ok, Qt::LeftButton);
         QTRY_VERIFY(p.window.isNull());
 

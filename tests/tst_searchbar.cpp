@@ -17,8 +17,10 @@
 #include "sqlmaker/smartwin.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTcpServer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -56,6 +58,8 @@ private slots:
     void databasesListKeepsTicksAndSelection();
     void spotlightOption();
     void splitterDrag();
+    void droppedFileChangesNothingInTheField();
+    void pastedConditionIsNotCut();
 
 private:
     mainWind *openWindow();
@@ -414,6 +418,10 @@ void TestSearchBar::splitterDrag()
 
     // A press outside the zone clears the stop; the moved controls follow a resize, and a
     // tab opened now fits the panel.
+    QTest::mousePress(content, Qt::RightButton, {}, QPoint(300, 40));
+    QTest::mouseRelease(content, Qt::RightButton, {}, QPoint(300, 40));
+    QVERIFY(!w->spltt_stopper);
+    w->spltt_stopper = true;
     QTest::mousePress(content, Qt::LeftButton, {}, QPoint(300, 40));
     QTest::mouseRelease(content, Qt::LeftButton, {}, QPoint(300, 40));
     QVERIFY(!w->spltt_stopper);
@@ -423,6 +431,44 @@ void TestSearchBar::splitterDrag()
     w->CustomTabPanelTabs1->appendTab(
         QStringLiteral("x"), pictures::iconsearchpic(), true, QStringLiteral("search"));
     QCOMPARE(w->tmpField(1)->width(), w->PagePanel1->width());
+}
+
+// A file dragged from a file manager also carries its path as text; dropped onto the
+// search field it is accepted and the field keeps its text.
+void TestSearchBar::droppedFileChangesNothingInTheField()
+{
+    mainWind *w = openWindow();
+    w->searchField->setText(QStringLiteral("report"));
+    QMimeData mime;
+    mime.setUrls({ QUrl::fromLocalFile(QDir::tempPath()) });
+    mime.setText(QDir::tempPath());
+    const QPoint at = w->searchField->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->searchField, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->searchField, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->searchField, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(w->searchField->text(), QStringLiteral("report"));
+    QCOMPARE(m_notes.events, QStringList());
+}
+
+void TestSearchBar::pastedConditionIsNotCut()
+{
+    mainWind *w = openWindow();
+    listDatabases({ "Home" }, { "/h" });
+    focusField(w);
+    QString condition = QStringLiteral("name = 'a'");
+    while (condition.size() < 100 * 1024)
+        condition += QStringLiteral(" OR name = 'a'");
+    condition += QStringLiteral(" -- end");
+    QApplication::clipboard()->setText(condition);
+    w->searchField->clear();
+    w->searchField->paste();
+    QCOMPARE(w->searchField->text().size(), condition.size());
+    QVERIFY(w->searchField->text().endsWith(QStringLiteral(" -- end")));
 }
 
 QTEST_MAIN(TestSearchBar)

@@ -147,11 +147,19 @@ void TestSettingsFile::readVariables_data()
         << var("user_name", "first") + var("user_name", "second") << "second" << "keep" << 1234;
     QTest::newRow("other names ignored") << var("colour", "blue") << "keep" << "keep" << 1234;
     QTest::newRow("no ping_limit keeps the value") << var("user_name", "") << "" << "keep" << 1234;
-    // A limit that is not a positive whole number would stop the watchdog or fire it at once.
+    // The limit is the number the value begins with; one that is not positive would stop the
+    // watchdog or fire it at once, and leaves 3000.
     QTest::newRow("ping_limit abc") << var("ping_limit", "abc") << "keep" << "keep" << 3000;
     QTest::newRow("ping_limit 0") << var("ping_limit", "0") << "keep" << "keep" << 3000;
     QTest::newRow("ping_limit negative") << var("ping_limit", "-5") << "keep" << "keep" << 3000;
-    QTest::newRow("ping_limit fraction") << var("ping_limit", "2.5") << "keep" << "keep" << 3000;
+    QTest::newRow("ping_limit below 1") << var("ping_limit", "0.5") << "keep"
+                                        << "keep" << 3000;
+    QTest::newRow("ping_limit fraction") << var("ping_limit", "2.5") << "keep"
+                                         << "keep" << 2;
+    QTest::newRow("ping_limit 5000abc") << var("ping_limit", "5000abc") << "keep"
+                                        << "keep" << 5000;
+    QTest::newRow("ping_limit blanks") << var("ping_limit", " 4000 ") << "keep"
+                                       << "keep" << 4000;
 }
 
 void TestSettingsFile::readVariables()

@@ -63,7 +63,7 @@ class FixedTranslator : public QTranslator
 public:
     QHash<QString, QString> texts;
     bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *key, const char *, int) const override
+    QString translate(const char *key, const char *, const char *, int) const override
     {
         return texts.value(QString::fromUtf8(key));
     }

@@ -56,6 +56,7 @@ private slots:
     void init();
     void cleanup();
     void firstStartWritesFileThenWindowMessagePrefs();
+    void firstStartWriteFailureIsTold();
     void defaultServer_data();
     void defaultServer();
     void unreadableFileIsReportedAndKept();
@@ -106,6 +107,19 @@ void TestStartup::firstStartWritesFileThenWindowMessagePrefs()
     QVERIFY(prefsW::exists());
     QVERIFY(prefsW::instance()->isVisible());
     QVERIFY(m_notifier.later.isEmpty()); // nothing set up, nothing to report about it
+}
+
+// A first start whose settings file cannot be written says so in the setup message.
+void TestStartup::firstStartWriteFailureIsTold()
+{
+    App()->setSettingsFolder(QDir(m_dir->path()).filePath("missing"));
+    App()->Event_Open();
+    QVERIFY(!QFileInfo::exists(App()->settingsPath()));
+    QCOMPARE(m_notifier.messages.size(), 1);
+    const QString told = m_notifier.messages[0];
+    QVERIFY2(told.contains(QDir::toNativeSeparators(App()->settingsPath())), qPrintable(told));
+    QVERIFY2(told.contains("Need to setup connection to Server"), qPrintable(told));
+    QVERIFY(prefsW::exists());
 }
 
 void TestStartup::defaultServer_data()

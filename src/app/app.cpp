@@ -83,6 +83,7 @@ bool app::checkPrefs(bool write, QString *error)
 
 void app::Event_Open()
 {
+    QString firstWriteFailure;
     if (QFileInfo::exists(settingsPath())) {
         try {
             checkPrefs(false);
@@ -93,13 +94,20 @@ void app::Event_Open()
                                                "leaves that file unchanged."));
         }
     } else {
-        checkPrefs(true);
+        QString error;
+        if (!checkPrefs(true, &error))
+            firstWriteFailure = apptexts::msg_firstwritefailed().arg(
+                                    QDir::toNativeSeparators(settingsPath()), error)
+                + QStringLiteral("\n\n");
     }
     findDefaultServer();
     setMenuTexts();
     _FileNewDBWindow_Action();
     if (gfs::serverlist.isEmpty()) {
-        platform::message(apptexts::msg_needtosetup());
+        // One message: a failed first write, the setup prompt, and the road to a server.
+        platform::message(firstWriteFailure + apptexts::msg_needtosetup() + QStringLiteral("\n\n")
+            + apptexts::msg_firststeps().arg(prefsW::tit_preferences(), Menu::ServerMenu()->text(),
+                Menu::ServerConnect()->text()));
         prefsW::instance()->show();
         prefsW::instance()->raise();
         prefsW::instance()->activateWindow();

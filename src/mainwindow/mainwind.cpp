@@ -11,6 +11,7 @@
 #include "mainwindow/tabcontrols.h"
 #include "mainwindow/tabframes.h"
 #include "mainwindow/tablistbox.h"
+#include "mainwindow/windowtexts.h"
 #include "platform/canvas.h"
 #include "platform/customtabpanel.h"
 #include "platform/dates.h"
@@ -41,6 +42,8 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <limits>
 
 using platform::LockBottom;
 using platform::LockLeft;
@@ -141,6 +144,7 @@ void mainWind::createControls()
     fieldPalette.setColor(QPalette::Text, Qt::black);
     fieldPalette.setColor(QPalette::Base, Qt::white);
     searchField->setPalette(fieldPalette);
+    searchField->setMaxLength(std::numeric_limits<int>::max()); // a pasted condition stays whole
     m_locks->addControl(searchField, QRect(265, 16, 457, 24), LTR);
 
     sOptionc = new platform::PictureButton(content);
@@ -440,6 +444,16 @@ bool mainWind::eventFilter(QObject *watched, QEvent *event)
             searchField_LostFocus();
         else if (event->type() == QEvent::KeyPress)
             searchField_KeyDown(static_cast<QKeyEvent *>(event));
+        // Dropped files change nothing here either, though the drag may carry their paths
+        // as text that the field would insert.
+        else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove
+            || event->type() == QEvent::Drop) {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (acceptsDocumentDrop(drop->mimeData())) {
+                drop->acceptProposedAction();
+                return true;
+            }
+        }
     }
     if (watched == centralWidget() && splitterEvent(event))
         return true;
@@ -714,8 +728,8 @@ bool mainWind::refusesFrameSeparator(bool searchTab)
             searchphrase::modeOf(sOptionc->picture()), spotlight, searchField->text()))
         return false;
     platform::message(platform::loc("mainWind.msg_frameseparator",
-        QStringLiteral("The search text must not contain \"]':'[\". Please remove it and "
-                       "search again.")));
+        "The search text must not contain \"]':'[\". Please remove it and "
+        "search again."));
     return true;
 }
 
@@ -894,8 +908,10 @@ bool mainWind::splitterEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
+        if (mouse->button() != Qt::LeftButton) {
+            spltt_stopper = false; // every press clears the stop; only the left button drags
             return false;
+        }
         m_splitterDragging = Event_MouseDown(mouse->position().toPoint());
         return m_splitterDragging;
     }
@@ -961,23 +977,23 @@ void mainWind::Event_MouseDrag(const QPoint &p)
 
 // Texts.
 
-#define QUIL_WINDOW_TEXT(name, text)                                                               \
+#define QUIL_WINDOW_TEXT(name)                                                                     \
     QString mainWind::name()                                                                       \
     {                                                                                              \
-        return platform::loc("mainWind." #name, QStringLiteral(text));                             \
+        return windowtexts::text("mainWind", windowtexts::name);                                   \
     }
 
-QUIL_WINDOW_TEXT(xt_showinbrowser, "Show item in new Browser tab")
-QUIL_WINDOW_TEXT(xt_browseheadings, "Name; ; ;Size;Changed;Created;MacType;MacCreator;Path")
-QUIL_WINDOW_TEXT(xt_searchheadings, "Name; ; ;Size;Changed;Created;MacType;MacCreator;Path")
-QUIL_WINDOW_TEXT(st_waitingserverresults, "Waiting for results from server")
-QUIL_WINDOW_TEXT(st_databases, "Databases")
-QUIL_WINDOW_TEXT(status_prefwin, "Settings window ...")
-QUIL_WINDOW_TEXT(status_opensqlhelp, "Open SQL help window for more complex search ...")
-QUIL_WINDOW_TEXT(status_caseinsensitive, "Case insensitive")
-QUIL_WINDOW_TEXT(status_casesensitive, "Case sensitive")
-QUIL_WINDOW_TEXT(sot_filesonly, "Files only")
-QUIL_WINDOW_TEXT(sot_foldersonly, "Folders only")
-QUIL_WINDOW_TEXT(sot_advsearch, "Advanced search")
-QUIL_WINDOW_TEXT(sot_basicsearch, "Basic search")
+QUIL_WINDOW_TEXT(xt_showinbrowser)
+QUIL_WINDOW_TEXT(xt_browseheadings)
+QUIL_WINDOW_TEXT(xt_searchheadings)
+QUIL_WINDOW_TEXT(st_waitingserverresults)
+QUIL_WINDOW_TEXT(st_databases)
+QUIL_WINDOW_TEXT(status_prefwin)
+QUIL_WINDOW_TEXT(status_opensqlhelp)
+QUIL_WINDOW_TEXT(status_caseinsensitive)
+QUIL_WINDOW_TEXT(status_casesensitive)
+QUIL_WINDOW_TEXT(sot_filesonly)
+QUIL_WINDOW_TEXT(sot_foldersonly)
+QUIL_WINDOW_TEXT(sot_advsearch)
+QUIL_WINDOW_TEXT(sot_basicsearch)
 #undef QUIL_WINDOW_TEXT

@@ -35,6 +35,14 @@ TabControls *TabControls::ofPage(QWidget *page)
     return page ? page->findChild<TabControls *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+QString TabControls::text(Array array, windowtexts::Id id)
+{
+    static const char *const owners[]
+        = { "mainWind.EditField1", "mainWind.PopupMenu1", "mainWind.tmpField",
+              "mainWind.tabstopcanvas", "mainWind.ProgressText1", "mainWind.ProgressWheel1" };
+    return windowtexts::text(owners[int(array)], id);
+}
+
 TabControls *TabControls::makeTemplates(QWidget *panel, platform::LockLayout *layout)
 {
     auto *set = new TabControls(panel, layout, 0);

@@ -2,6 +2,8 @@
 // The six controls of one tab, all on the tab's page: status field, path popup, result list,
 // stop button, progress wheel and progress text. One object per tab, living on that page,
 // so closing the tab deletes them; the window's templates are one more such set.
+#include "mainwindow/windowtexts.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -43,6 +45,18 @@ public:
 
     // The set made for a page (nullptr when the page has none).
     static TabControls *ofPage(QWidget *page);
+
+    // The six control arrays. Each answers the window's 13 texts under keys of its own
+    // ("mainWind.EditField1.sot_filesonly"); the program reads them through the window.
+    enum class Array {
+        EditField1,
+        PopupMenu1,
+        tmpField,
+        tabstopcanvas,
+        ProgressText1,
+        ProgressWheel1
+    };
+    static QString text(Array array, windowtexts::Id id);
 
 private:
     TabControls(QObject *parent, platform::LockLayout *layout, int index);

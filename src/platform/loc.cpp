@@ -4,13 +4,15 @@
 
 namespace platform {
 
+QString loc(const char *key, const char *englishDefault)
+{
+    // translate() hands the source text back when no installed translation has it.
+    return QCoreApplication::translate(key, englishDefault);
+}
+
 QString loc(const char *key, const QString &englishDefault)
 {
-    // The key is the source text; translate() hands it back when no .qm file has it.
-    const QString found = QCoreApplication::translate("Quillarium", key);
-    if (found.isEmpty() || found == QLatin1String(key))
-        return englishDefault;
-    return found;
+    return loc(key, englishDefault.toUtf8().constData());
 }
 
 } // namespace platform

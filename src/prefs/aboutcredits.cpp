@@ -28,12 +28,12 @@ bool AboutCredits::exists()
 
 QString AboutCredits::tit_aboutcredits()
 {
-    return platform::loc("AboutCredits.tit_aboutcredits", QStringLiteral("About & Credits"));
+    return platform::loc("AboutCredits.tit_aboutcredits", "About & Credits");
 }
 
 QString AboutCredits::butt_close()
 {
-    return platform::loc("AboutCredits.butt_close", QStringLiteral("Close"));
+    return platform::loc("AboutCredits.butt_close", "Close");
 }
 
 QStringList AboutCredits::creditLines()

@@ -1,11 +1,9 @@
 #include "prefs/prefsvalidation.h"
 
 #include "platform/loc.h"
-#include "platform/numbers.h"
 #include "prefs/prefsw.h"
 #include "settings/gfs.h"
 
-#include <cmath>
 #include <limits>
 
 namespace prefsvalidation {
@@ -19,7 +17,7 @@ const QString kFrameSeparator = QStringLiteral("]':'[");
 QString unsafePart(const QString &text, bool serverField)
 {
     if (text.contains(QLatin1Char('"')))
-        return platform::loc("prefsW.part_quote", QStringLiteral("a double quote"));
+        return platform::loc("prefsW.part_quote", "a double quote");
     if (serverField && text.contains(gfs::kServerFieldSeparator))
         return QStringLiteral("\"****\"");
     if (text.contains(QLatin1Char('<')))
@@ -27,14 +25,14 @@ QString unsafePart(const QString &text, bool serverField)
     if (text.contains(QLatin1Char('>')))
         return QStringLiteral("\">\"");
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-        return platform::loc("prefsW.part_linebreak", QStringLiteral("a line break"));
+        return platform::loc("prefsW.part_linebreak", "a line break");
     return QString();
 }
 
 Refusal containsRefusal(Field field, const QString &part)
 {
     return { field,
-        platform::loc("prefsW.msg_mustnotcontain", QStringLiteral("%1 must not contain %2."))
+        platform::loc("prefsW.msg_mustnotcontain", "%1 must not contain %2.")
             .arg(fieldName(field), part) };
 }
 
@@ -42,7 +40,7 @@ std::optional<Refusal> checkServerField(Field field, const QString &text, bool m
 {
     if (!mayBeBlank && text.trimmed().isEmpty())
         return Refusal { field,
-            platform::loc("prefsW.msg_mustnotbeempty", QStringLiteral("%1 must not be empty."))
+            platform::loc("prefsW.msg_mustnotbeempty", "%1 must not be empty.")
                 .arg(fieldName(field)) };
     const QString part = unsafePart(text, true);
     if (!part.isEmpty())
@@ -50,11 +48,17 @@ std::optional<Refusal> checkServerField(Field field, const QString &text, bool m
     return std::nullopt;
 }
 
-// The number the text begins with, when it is a whole number within [low, high].
-bool wholeNumberWithin(const QString &text, double low, double high)
+// The text is whole digits (blanks around them allowed) whose value lies within [low, high].
+bool wholeNumberWithin(const QString &text, qint64 low, qint64 high)
 {
-    const double value = platform::leadingNumber(text);
-    return value == std::floor(value) && value >= low && value <= high;
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 18)
+        return false;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    const qint64 value = digits.toLongLong();
+    return value >= low && value <= high;
 }
 
 } // namespace
@@ -67,13 +71,20 @@ QString fieldName(Field field)
     case Field::PingLimit:
         return prefsW::st_networktimeout();
     case Field::ServerName:
-        return platform::loc("prefsW.fld_servername", QStringLiteral("Server name"));
+        return platform::loc("prefsW.fld_servername", "Server name");
     case Field::Address:
         return prefsW::st_serverip();
     case Field::Port:
         return prefsW::st_portnumber();
     }
     return QString();
+}
+
+bool serverIsBlank(const QString &name, const QString &address, const QString &port)
+{
+    const QString p = port.trimmed();
+    return name.trimmed().isEmpty() && address.trimmed().isEmpty()
+        && (p.isEmpty() || p == QLatin1String("0"));
 }
 
 std::optional<Refusal> checkServer(const QString &name, const QString &address, const QString &port)
@@ -87,8 +98,8 @@ std::optional<Refusal> checkServer(const QString &name, const QString &address, 
     if (!wholeNumberWithin(port, 1, 65535))
         return Refusal { Field::Port,
             platform::loc("prefsW.msg_portrange",
-                QStringLiteral("%1 must be a whole number "
-                               "from 1 to 65535."))
+                "%1 must be a whole number "
+                "from 1 to 65535.")
                 .arg(fieldName(Field::Port)) };
     return std::nullopt;
 }
@@ -107,8 +118,7 @@ std::optional<Refusal> checkPingLimit(const QString &pingLimit)
 {
     if (!wholeNumberWithin(pingLimit, 1, std::numeric_limits<qint32>::max()))
         return Refusal { Field::PingLimit,
-            platform::loc(
-                "prefsW.msg_pinglimit", QStringLiteral("%1 must be a whole number greater than 0."))
+            platform::loc("prefsW.msg_pinglimit", "%1 must be a whole number greater than 0.")
                 .arg(fieldName(Field::PingLimit)) };
     return std::nullopt;
 }

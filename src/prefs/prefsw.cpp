@@ -48,52 +48,52 @@ bool prefsW::exists()
 
 QString prefsW::tit_preferences()
 {
-    return platform::loc("prefsW.tit_preferences", QStringLiteral("Settings"));
+    return platform::loc("prefsW.tit_preferences", "Settings");
 }
 
 QString prefsW::st_username()
 {
-    return platform::loc("prefsW.st_username", QStringLiteral("User name"));
+    return platform::loc("prefsW.st_username", "User name");
 }
 
 QString prefsW::st_networktimeout()
 {
-    return platform::loc("prefsW.st_networktimeout", QStringLiteral("Network response timeout"));
+    return platform::loc("prefsW.st_networktimeout", "Network response timeout");
 }
 
 QString prefsW::st_microseconds()
 {
-    return platform::loc("prefsW.st_microseconds", QStringLiteral("microseconds"));
+    return platform::loc("prefsW.st_microseconds", "microseconds");
 }
 
 QString prefsW::st_servers()
 {
-    return platform::loc("prefsW.st_servers", QStringLiteral("Servers"));
+    return platform::loc("prefsW.st_servers", "Servers");
 }
 
 QString prefsW::st_serverip()
 {
-    return platform::loc("prefsW.st_serverip", QStringLiteral("Server IP"));
+    return platform::loc("prefsW.st_serverip", "Server IP");
 }
 
 QString prefsW::st_portnumber()
 {
-    return platform::loc("prefsW.st_portnumber", QStringLiteral("Port number"));
+    return platform::loc("prefsW.st_portnumber", "Port number");
 }
 
 QString prefsW::st_sl_remove()
 {
-    return platform::loc("prefsW.st_sl_remove", QStringLiteral("Remove"));
+    return platform::loc("prefsW.st_sl_remove", "Remove");
 }
 
 QString prefsW::st_sl_addnew()
 {
-    return platform::loc("prefsW.st_sl_addnew", QStringLiteral("Add as New"));
+    return platform::loc("prefsW.st_sl_addnew", "Add as New");
 }
 
 QString prefsW::st_sl_confirm()
 {
-    return platform::loc("prefsW.st_sl_confirm", QStringLiteral("Confirm"));
+    return platform::loc("prefsW.st_sl_confirm", "Confirm");
 }
 
 // Field n (from 1) of server entry i.
@@ -181,13 +181,21 @@ void prefsW::CreateControls()
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(164, 96, 130, 22);
-    ComboBox1->setEditable(true);
+    // The box also reports a row as activated when its typed text matches a saved name and
+    // the typing ends (Return, or the focus leaving); that must not replace the address and
+    // port being typed. The box's own handler runs between these two, so the flag marks it.
+    auto *nameField = new QLineEdit;
+    connect(nameField, &QLineEdit::editingFinished, this, [this] { m_nameTypingEnds = true; });
+    ComboBox1->setLineEdit(nameField);
+    connect(nameField, &QLineEdit::editingFinished, this, [this] { m_nameTypingEnds = false; });
     ComboBox1->setCompleter(nullptr);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     connect(ComboBox1, &QComboBox::activated, this, &prefsW::ComboBox1_Change);
 
     pserverip = addField("pserverip", QRect(164, 138, 180, 26), 14);
     pserverport = addField("pserverport", QRect(164, 182, 130, 22), 12);
+    for (QLineEdit *field : { nameField, pserverip, pserverport })
+        connect(field, &QLineEdit::textEdited, this, [this] { m_removedEntry.clear(); });
 
     StaticText1 = addLabel("StaticText1", QRect(380, 96, 100, 20), QString(), Qt::AlignLeft);
     QFont hintFont = StaticText1->font();
@@ -276,7 +284,8 @@ int prefsW::selectedEntry() const
 
 void prefsW::ComboBox1_Change(int row)
 {
-    if (row < 0 || row != ComboBox1->currentIndex() || row >= gfs::serverlist.size())
+    if (m_nameTypingEnds || row < 0 || row != ComboBox1->currentIndex()
+        || row >= gfs::serverlist.size())
         return;
     pserverip->setText(entryField(row, 2));
     pserverport->setText(entryField(row, 3));
@@ -340,12 +349,14 @@ void prefsW::sersminus_MouseDown()
         platform::beep();
         return;
     }
-    gfs::serverlist.removeAt(n);
+    const QString removed = gfs::serverlist.takeAt(n);
     if (!gfs::serverlist.isEmpty()) {
         obcerstvicombo(qint32(gfs::serverlist.size() - 1));
         return;
     }
-    // The list is empty: no row is left to choose; the fields keep the removed values.
+    // The list is empty: no row is left to choose; the fields keep the removed values, which
+    // OK does not put back unless the user types in them.
+    m_removedEntry = removed;
     const QString name = ComboBox1->currentText();
     obcerstvicombo(-1);
     ComboBox1->setEditText(name);
@@ -365,11 +376,33 @@ void prefsW::sersedit_MouseDown()
     obcerstvicombo(n);
 }
 
+// The entry of the server named `name`, or -1.
+static qsizetype entryNamed(const QString &name)
+{
+    for (qsizetype i = 0; i < gfs::serverlist.size(); ++i)
+        if (platform::textEquals(entryField(i, 1), name))
+            return i;
+    return -1;
+}
+
 void prefsW::PushButton1_Action()
 {
     if (refuse(prefsvalidation::checkUserName(clientname->text()))
-        || refuse(prefsvalidation::checkPingLimit(netresptime->text())) || typedEntry().isEmpty())
+        || refuse(prefsvalidation::checkPingLimit(netresptime->text())))
         return;
+    // A server typed but not added to the list is added now, as Add as New would, so the
+    // file keeps it; all three fields blank leave no server to store. The entry the user
+    // has just removed, still shown untouched in the fields, is not put back.
+    if (!prefsvalidation::serverIsBlank(
+            ComboBox1->currentText(), pserverip->text(), pserverport->text())) {
+        const QString entry = typedEntry();
+        if (entry.isEmpty())
+            return;
+        if (entryNamed(ComboBox1->currentText()) < 0 && entry != m_removedEntry) {
+            gfs::serverlist.append(entry);
+            obcerstvicombo(qint32(gfs::serverlist.size() - 1));
+        }
+    }
     try {
         gfs::PREFnazovAKTservera = ComboBox1->currentText();
         gfs::PREFipcka = pserverip->text();
@@ -379,9 +412,9 @@ void prefsW::PushButton1_Action()
         QString error;
         if (!App()->checkPrefs(true, &error)) {
             platform::message(platform::loc("prefsW.msg_savefailed",
-                QStringLiteral("The settings could not be saved to "
-                               "\"%1\": %2\nThe previous settings "
-                               "file was left unchanged."))
+                "The settings could not be saved to "
+                "\"%1\": %2\nThe previous settings "
+                "file was left unchanged.")
                                   .arg(QDir::toNativeSeparators(App()->settingsPath()), error));
             return;
         }

@@ -81,4 +81,8 @@ private:
     QPushButton *PushButton1 = nullptr;
     QPushButton *PushButton2 = nullptr;
     QLabel *StaticText1 = nullptr;
+    // Set while the server box's typed name is being matched to a row (see CreateControls).
+    bool m_nameTypingEnds = false;
+    // The entry Remove took out of the list, leaving it empty, while the fields show it.
+    QString m_removedEntry;
 };

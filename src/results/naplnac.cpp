@@ -81,7 +81,6 @@ ResultModel *resultModelOf(tablistbox *list)
     if (headings.join(QString()).isEmpty())
         headings = headingsText(tabKindFromText(list->lbttype)).split(u';');
     model->setHeadings(headings);
-    list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     list->setModel(model);
     list->setSortingEnabled(true);
     installResultPainting(list);
@@ -142,6 +141,8 @@ void naplnac::run()
     thattablistbox->hideProgress();
     thattablistbox->setEnabled(true);
     m_model = resultModelOf(thattablistbox);
+    // The new rows come unsorted: no heading shows a sort order.
+    thattablistbox->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     myttype = thattablistbox->lbttype;
     m_kind = tabKindFromText(myttype);
     m_model->startResult(blank ? QByteArray() : dataforme, m_kind);

@@ -22,22 +22,22 @@ QString serverEntry(const QString &name, const QString &address, const QString &
 
 QString buttcap_cancel()
 {
-    return platform::loc("gfs.buttcap_cancel", QStringLiteral("Cancel"));
+    return platform::loc("gfs.buttcap_cancel", "Cancel");
 }
 
 QString status_writephrasetosearch()
 {
-    return platform::loc("gfs.status_writephrasetosearch", QStringLiteral("Write phrase to search"));
+    return platform::loc("gfs.status_writephrasetosearch", "Write phrase to search");
 }
 
 QString status_nodatabasetosearch()
 {
-    return platform::loc("gfs.status_nodatabasetosearch", QStringLiteral("No database to search"));
+    return platform::loc("gfs.status_nodatabasetosearch", "No database to search");
 }
 
 QString ef_searchstring()
 {
-    return platform::loc("gfs.ef_searchstring", QStringLiteral("Enter search string"));
+    return platform::loc("gfs.ef_searchstring", "Enter search string");
 }
 
 void resetForTests()

@@ -76,11 +76,11 @@ bool isBlank(const QString &s)
     return s.trimmed().isEmpty();
 }
 
+// The number the value begins with; a limit that is not positive leaves the start value.
 qint32 pingLimitFrom(const QString &text)
 {
-    bool ok = false;
-    const qint32 v = text.trimmed().toInt(&ok);
-    return ok && v > 0 ? v : 3000;
+    const qint32 v = platform::leadingInt32(text);
+    return v > 0 ? v : 3000;
 }
 
 } // namespace

@@ -105,25 +105,72 @@ QString smartwin::vytvorfrazu(const Criteria &c)
     return clauses.join(QLatin1String(" AND "));
 }
 
-#define QUIL_SMARTWIN_TEXT(name, english)                                                          \
-    QString smartwin::name()                                                                       \
-    {                                                                                              \
-        return platform::loc("smartwin." #name, QStringLiteral(english));                          \
-    }
+QString smartwin::xt_visible()
+{
+    return platform::loc("smartwin.xt_visible", "visible");
+}
 
-QUIL_SMARTWIN_TEXT(xt_visible, "visible")
-QUIL_SMARTWIN_TEXT(xt_invisible, "invisible")
-QUIL_SMARTWIN_TEXT(xt_equalto, "equal to")
-QUIL_SMARTWIN_TEXT(xt_lessthan, "less than")
-QUIL_SMARTWIN_TEXT(xt_morethan, "more than")
-QUIL_SMARTWIN_TEXT(xt_createdequalto, "created is equal to")
-QUIL_SMARTWIN_TEXT(xt_createdbefore, "created before")
-QUIL_SMARTWIN_TEXT(xt_modifiedequalto, "modified is equal to")
-QUIL_SMARTWIN_TEXT(xt_modifiedbefore, "modified before")
-QUIL_SMARTWIN_TEXT(xt_modifiedafter, "modified after")
-QUIL_SMARTWIN_TEXT(xt_createdafter, "created after")
-QUIL_SMARTWIN_TEXT(xt_namecontains, "name contains ...")
-QUIL_SMARTWIN_TEXT(xt_sizeinbytes, "size in bytes")
-QUIL_SMARTWIN_TEXT(xt_pathcontains, "path contains ...")
+QString smartwin::xt_invisible()
+{
+    return platform::loc("smartwin.xt_invisible", "invisible");
+}
 
-#undef QUIL_SMARTWIN_TEXT
+QString smartwin::xt_equalto()
+{
+    return platform::loc("smartwin.xt_equalto", "equal to");
+}
+
+QString smartwin::xt_lessthan()
+{
+    return platform::loc("smartwin.xt_lessthan", "less than");
+}
+
+QString smartwin::xt_morethan()
+{
+    return platform::loc("smartwin.xt_morethan", "more than");
+}
+
+QString smartwin::xt_createdequalto()
+{
+    return platform::loc("smartwin.xt_createdequalto", "created is equal to");
+}
+
+QString smartwin::xt_createdbefore()
+{
+    return platform::loc("smartwin.xt_createdbefore", "created before");
+}
+
+QString smartwin::xt_modifiedequalto()
+{
+    return platform::loc("smartwin.xt_modifiedequalto", "modified is equal to");
+}
+
+QString smartwin::xt_modifiedbefore()
+{
+    return platform::loc("smartwin.xt_modifiedbefore", "modified before");
+}
+
+QString smartwin::xt_modifiedafter()
+{
+    return platform::loc("smartwin.xt_modifiedafter", "modified after");
+}
+
+QString smartwin::xt_createdafter()
+{
+    return platform::loc("smartwin.xt_createdafter", "created after");
+}
+
+QString smartwin::xt_namecontains()
+{
+    return platform::loc("smartwin.xt_namecontains", "name contains ...");
+}
+
+QString smartwin::xt_sizeinbytes()
+{
+    return platform::loc("smartwin.xt_sizeinbytes", "size in bytes");
+}
+
+QString smartwin::xt_pathcontains()
+{
+    return platform::loc("smartwin.xt_pathcontains", "path contains ...");
+}

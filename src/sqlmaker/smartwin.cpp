@@ -425,19 +425,28 @@ bool smartwin::dateField_KeyDown(QLineEdit *field, const QKeyEvent *event, int k
     return true;
 }
 
-// The field keeps its last three characters before a key that types, Backspace or Delete,
-// and the key then applies at the end, so the field holds the last four characters typed.
-// Keys that only move, change focus or press the button leave the field alone.
+// Before every key the field keeps its last three characters, with the insertion point at
+// their end, and the key then applies there: the field holds the last four characters typed,
+// and an arrow or Home key moves from the end of the three kept. A modifier key alone and a
+// command shortcut are not keys the field gets.
 bool smartwin::codeField_KeyDown(QLineEdit *field, const QKeyEvent *event)
 {
-    const QString key = event->text();
-    const bool types = !key.isEmpty() && key.at(0).isPrint() && !hasCommandModifier(event);
-    const bool erases = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
-    if (types || erases) {
-        field->setText(field->text().right(3));
-        field->deselect();
-        field->setCursorPosition(field->text().size());
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+        return false;
+    default:
+        break;
     }
+    if (hasCommandModifier(event))
+        return false;
+    field->setText(field->text().right(3));
+    field->deselect();
+    field->setCursorPosition(field->text().size());
     return false;
 }
 
