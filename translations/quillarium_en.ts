@@ -375,6 +375,55 @@ The previous settings file was left unchanged.</source>
     </message>
 </context>
 <context>
+    <name>quilsocket.msg_badport</name>
+    <message>
+        <source>The port XXXPORTXXX of server XXXSERVERIPXXX is not between 1 and 65535. Check the server&apos;s port in Preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilsocket.msg_messagetoolarge</name>
+    <message>
+        <source>The server&apos;s answer is larger than XXXMBXXX MB. The connection was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilsocket.status_closedbeforeresult</name>
+    <message>
+        <source>The server did not answer: connection closed before the result arrived</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilsocket.status_notconnected</name>
+    <message>
+        <source>The server did not answer: the connection could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilsocket.status_toolarge</name>
+    <message>
+        <source>The server&apos;s answer was too large: the connection was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quiltimer.msg_connectionnoresponse</name>
+    <message>
+        <source>Connection to Server XXXSERVERIPXXX failed after XXXMICROSECSXXX microseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quiltimer.status_noresponse</name>
+    <message>
+        <source>The server did not answer within the ping limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>smartwin.xt_createdafter</name>
     <message>
         <source>created after</source>

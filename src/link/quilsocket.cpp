@@ -33,35 +33,35 @@ quilsocket::~quilsocket()
 QString quilsocket::msg_messagetoolarge()
 {
     return platform::loc("quilsocket.msg_messagetoolarge",
-        QStringLiteral("The server's answer is larger than XXXMBXXX MB. "
-                       "The connection was closed."));
+        "The server's answer is larger than XXXMBXXX MB. "
+        "The connection was closed.");
 }
 
 QString quilsocket::msg_badport()
 {
     return platform::loc("quilsocket.msg_badport",
-        QStringLiteral("The port XXXPORTXXX of server XXXSERVERIPXXX is not "
-                       "between 1 and 65535. Check the server's port in "
-                       "Preferences."));
+        "The port XXXPORTXXX of server XXXSERVERIPXXX is not "
+        "between 1 and 65535. Check the server's port in "
+        "Preferences.");
 }
 
 QString quilsocket::status_notconnected()
 {
     return platform::loc("quilsocket.status_notconnected",
-        QStringLiteral("The server did not answer: the connection could not be made"));
+        "The server did not answer: the connection could not be made");
 }
 
 QString quilsocket::status_closedbeforeresult()
 {
     return platform::loc("quilsocket.status_closedbeforeresult",
-        QStringLiteral("The server did not answer: connection closed before the result "
-                       "arrived"));
+        "The server did not answer: connection closed before the result "
+        "arrived");
 }
 
 QString quilsocket::status_toolarge()
 {
     return platform::loc("quilsocket.status_toolarge",
-        QStringLiteral("The server's answer was too large: the connection was closed"));
+        "The server's answer was too large: the connection was closed");
 }
 
 void quilsocket::connectToServer()

@@ -16,8 +16,8 @@ quiltimer::quiltimer(QObject *parent)
 QString quiltimer::msg_connectionnoresponse()
 {
     return platform::loc("quiltimer.msg_connectionnoresponse",
-        QStringLiteral("Connection to Server XXXSERVERIPXXX failed after "
-                       "XXXMICROSECSXXX microseconds"));
+        "Connection to Server XXXSERVERIPXXX failed after "
+        "XXXMICROSECSXXX microseconds");
 }
 
 void quiltimer::arm(int periodMs)
@@ -45,6 +45,6 @@ void quiltimer::Event_Action()
 
 QString quiltimer::status_noresponse()
 {
-    return platform::loc("quiltimer.status_noresponse",
-        QStringLiteral("The server did not answer within the ping limit"));
+    return platform::loc(
+        "quiltimer.status_noresponse", "The server did not answer within the ping limit");
 }
