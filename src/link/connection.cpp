@@ -22,10 +22,9 @@ namespace {
 
 void ping(quilsocket *sock)
 {
-    if (!sock->hasServer())
-        return; // no server set up: nothing connects and nothing is watched
     if (!sock->isConnected())
         sock->connectToServer();
+    // Without a server (a first start) nothing connects, so nothing is written or watched.
     if (!sock->writePing(pingFrame(sock->localAddressText(), PREFmojeMeno)))
         return;
     // Every cycle's ping is watched, a ping on a kept socket included.
