@@ -2,6 +2,7 @@
 
 #include "link/messages.h"
 
+#include <QIODevice>
 #include <cstring>
 
 namespace {
@@ -18,7 +19,23 @@ bool isClosingTag(const char *at)
 
 } // namespace
 
-void MessageBuffer::append(const QByteArray &bytes)
+void MessageBuffer::append(QByteArrayView bytes)
+{
+    char *to = grow(bytes.size());
+    std::memcpy(to, bytes.data(), size_t(bytes.size()));
+}
+
+void MessageBuffer::readFrom(QIODevice &device)
+{
+    const qint64 available = device.bytesAvailable();
+    if (available <= 0)
+        return;
+    const qsizetype before = m_data.size();
+    const qint64 got = device.read(grow(qsizetype(available)), available);
+    m_data.resize(before + qMax<qint64>(got, 0));
+}
+
+char *MessageBuffer::grow(qsizetype more)
 {
     if (m_start > 0) {
         // Drop what earlier messages used before the buffer grows again.
@@ -27,10 +44,12 @@ void MessageBuffer::append(const QByteArray &bytes)
         m_start = 0;
     }
     // Grow by doubling: a large message arriving in small pieces is copied O(1) times.
-    const qsizetype needed = m_data.size() + bytes.size();
+    const qsizetype before = m_data.size();
+    const qsizetype needed = before + more;
     if (needed > m_data.capacity())
         m_data.reserve(qMax(needed, 2 * m_data.capacity()));
-    m_data.append(bytes);
+    m_data.resize(needed); // the new bytes are not initialised: the caller fills them
+    return m_data.data() + before;
 }
 
 std::optional<QByteArray> MessageBuffer::takeMessage()

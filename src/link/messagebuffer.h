@@ -9,6 +9,9 @@
 // scanned once. Bytes after a complete message stay for the next one. Nothing is decoded here: a
 // character split between two reads stays whole.
 #include <QByteArray>
+#include <QByteArrayView>
+
+class QIODevice;
 #include <optional>
 
 class MessageBuffer
@@ -20,7 +23,9 @@ public:
 
     static constexpr qsizetype kDefaultMaxBytes = qsizetype(256) * 1024 * 1024;
 
-    void append(const QByteArray &bytes);
+    void append(QByteArrayView bytes);
+    // Reads what the device has straight into the buffer, with no copy in between.
+    void readFrom(QIODevice &device);
     // The next whole message, closing tag included, removed from the buffer.
     std::optional<QByteArray> takeMessage();
     // Whether the bytes left after taking the whole messages exceed the size cap.
@@ -32,6 +37,8 @@ public:
     void setMaxBytes(qsizetype maxBytes) { m_maxBytes = maxBytes; }
 
 private:
+    char *grow(qsizetype more); // room for `more` bytes at the end
+
     QByteArray m_data;
     qsizetype m_start = 0; // where the unread part begins
     qsizetype m_scanFrom = 0; // where the search for a closing tag goes on

@@ -18,6 +18,9 @@ qsizetype quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
 quilsocket::quilsocket(QObject *parent)
     : QTcpSocket(parent)
 {
+    // The socket takes at most this much from the system at a time, so that one data event
+    // never holds the GUI thread for long on a large message; the rest waits in the system.
+    setReadBufferSize(kReadPieceBytes);
     connect(this, &QIODevice::readyRead, this, &quilsocket::Event_DataAvailable);
     connect(this, &QAbstractSocket::errorOccurred, this, &quilsocket::Event_Error);
     connect(this, &QAbstractSocket::disconnected, this, &quilsocket::connectionEnded);
@@ -155,11 +158,12 @@ QString quilsocket::localAddressText()
 
 void quilsocket::Event_DataAvailable()
 {
-    const QByteArray bytes = readAll();
     // A socket that is no longer the connection is ignored.
-    if (gfs::mojTCPsocketx != this)
+    if (gfs::mojTCPsocketx != this) {
+        skip(bytesAvailable());
         return;
-    m_buffer.append(bytes);
+    }
+    m_buffer.readFrom(*this);
     while (std::optional<QByteArray> message = m_buffer.takeMessage()) {
         if (m_owed > 0)
             --m_owed;

@@ -22,6 +22,8 @@ public:
 
     // The size cap of one message; the connection ends when a message grows past it.
     static qsizetype maxMessageBytes;
+    // The most one data event reads.
+    static constexpr qint64 kReadPieceBytes = 512 * 1024;
 
     bool isConnected() const { return state() == ConnectedState; }
     // Whether a server is set up for this socket (a first start has none).
