@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench demo format clean
+.PHONY: all deps configure build run test sanitize fuzz bench demo format clean
 
 all: build
 
@@ -25,6 +25,22 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The suite built with the address and undefined-behaviour sanitizers; the first undefined
+# behaviour or leak fails its test.
+sanitize: deps
+	cmake -S . -B $(BUILD)-sanitize $(CMAKE_FLAGS) -DQUIL_SANITIZE=ON
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets (fuzz/), built with clang, each run for FUZZ_SECONDS. Assertions stay on.
+# A crash leaves its input in fuzz/crashes/ and fails the command.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUIL_FUZZ=ON -DBUILD_TESTING=OFF \
+	    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	./scripts/run-fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DQUIL_BENCH=ON
@@ -49,4 +65,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz

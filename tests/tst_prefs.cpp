@@ -236,6 +236,20 @@ private slots:
                                               << "a"
                                               << "x****y"
                                               << "7000" << int(Field::Address) << "\"****\"";
+        QTest::newRow("star at the end of a name") << "server"
+                                                   << "a*"
+                                                   << "b"
+                                                   << "7000" << int(Field::ServerName)
+                                                   << "\"*\" at its end";
+        QTest::newRow("star at the end of an address") << "server"
+                                                       << "a"
+                                                       << "b*"
+                                                       << "7000" << int(Field::Address)
+                                                       << "\"*\" at its end";
+        QTest::newRow("stars inside and at the start kept") << "server"
+                                                            << "*a*b"
+                                                            << "*c***d"
+                                                            << "7000*" << ok << "";
         QTest::newRow("< in name") << "server"
                                    << "<a"
                                    << "b"

@@ -2,6 +2,8 @@
 #include "app/app.h"
 #include "app/guardedapplication.h"
 #include "app/menu.h"
+#include "link/quilsocket.h"
+#include "link/quiltimer.h"
 #include "mainwindow/mainwind.h"
 #include "platform/notifier.h"
 #include "prefs/prefsw.h"
@@ -72,6 +74,9 @@ private:
 
 void TestStartup::init()
 {
+    // resetForTests only forgets the connection objects; they have no parent.
+    delete gfs::mojTCPsocketx.data();
+    delete gfs::mojPingTimer.data();
     gfs::resetForTests();
     App()->resetForTests();
     m_dir = new QTemporaryDir;

@@ -45,6 +45,11 @@ std::optional<Refusal> checkServerField(Field field, const QString &text, bool m
     const QString part = unsafePart(text, true);
     if (!part.isEmpty())
         return containsRefusal(field, part);
+    // A name or address ending in "*" runs into the "****" after it in the saved entry,
+    // which then splits one character early when it is read back.
+    if (field != Field::Port && text.endsWith(QLatin1Char('*')))
+        return containsRefusal(
+            field, platform::loc("prefsW.part_starend", QStringLiteral("\"*\" at its end")));
     return std::nullopt;
 }
 
