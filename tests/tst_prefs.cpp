@@ -249,7 +249,7 @@ private slots:
         QTest::newRow("stars inside and at the start kept") << "server"
                                                             << "*a*b"
                                                             << "*c***d"
-                                                            << "7000*" << ok << "";
+                                                            << "7000" << ok << "";
         QTest::newRow("< in name") << "server"
                                    << "<a"
                                    << "b"
