@@ -344,6 +344,10 @@ private slots:
                                                  << " 4500 "
                                                  << ""
                                                  << "" << ok << "";
+        QTest::newRow("ping after a form feed") << "ping"
+                                                << "\f45"
+                                                << ""
+                                                << "" << int(Field::PingLimit) << "greater than 0";
         QTest::newRow("ping exponent") << "ping"
                                        << "1e3"
                                        << ""

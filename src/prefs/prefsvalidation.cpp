@@ -54,9 +54,16 @@ std::optional<Refusal> checkServerField(Field field, const QString &text, bool m
 }
 
 // The text is whole digits (blanks around them allowed) whose value lies within [low, high].
+// Blanks are spaces and tabs: the ones the number reader that stores the value skips, so
+// what is accepted is what is saved.
 bool wholeNumberWithin(const QString &text, qint64 low, qint64 high)
 {
-    const QString digits = text.trimmed();
+    qsizetype from = 0, to = text.size();
+    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
+        ++from;
+    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
+        --to;
+    const QString digits = text.mid(from, to - from);
     if (digits.isEmpty() || digits.size() > 18)
         return false;
     for (const QChar c : digits)
