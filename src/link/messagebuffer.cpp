@@ -4,9 +4,6 @@
 
 #include <QIODevice>
 #include <cstring>
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -18,24 +15,6 @@ static_assert(sizeof(kAnswerEnd) - 1 == kTagLength && sizeof(kResultEnd) - 1 == 
 bool isClosingTag(const char *at)
 {
     return qstrnicmp(at, kAnswerEnd, kTagLength) == 0 || qstrnicmp(at, kResultEnd, kTagLength) == 0;
-}
-
-// A large message is written once into fresh memory; faulting it in page by page costs more
-// than the copy itself. Large pages, where the system offers them on request, cut that cost.
-void adviseLargePages(char *data, qsizetype size)
-{
-#ifdef Q_OS_LINUX
-    constexpr qsizetype kLarge = qsizetype(2) * 1024 * 1024;
-    if (size < 2 * kLarge)
-        return;
-    const auto begin = (reinterpret_cast<quintptr>(data) + kLarge - 1) & ~quintptr(kLarge - 1);
-    const auto end = (reinterpret_cast<quintptr>(data) + quintptr(size)) & ~quintptr(kLarge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
 }
 
 } // namespace
@@ -64,16 +43,11 @@ char *MessageBuffer::grow(qsizetype more)
         m_scanFrom -= m_start;
         m_start = 0;
     }
-    // Grow geometrically: a large message arriving in small pieces is copied O(1) times.
-    // Past a megabyte the steps are larger: room not yet written costs no memory, and the
-    // more of a large message lands in room advised for large pages, the fewer faults.
+    // Grow by doubling: a large message arriving in small pieces is copied O(1) times.
     const qsizetype before = m_data.size();
     const qsizetype needed = before + more;
-    if (needed > m_data.capacity()) {
-        const qsizetype factor = m_data.capacity() >= (qsizetype(1) << 20) ? 4 : 2;
-        m_data.reserve(qMax(needed, factor * m_data.capacity()));
-        adviseLargePages(m_data.data(), m_data.capacity());
-    }
+    if (needed > m_data.capacity())
+        m_data.reserve(qMax(needed, 2 * m_data.capacity()));
     m_data.resize(needed); // the new bytes are not initialised: the caller fills them
     return m_data.data() + before;
 }
