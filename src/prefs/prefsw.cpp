@@ -112,6 +112,14 @@ prefsW::prefsW()
     connect(Menu::instance(), &Menu::enableMenuItems, this, &prefsW::Event_EnableMenuItems);
 }
 
+// The fields are destroyed after this window's own part; the focus leaving them then must
+// not reach this window's handlers.
+prefsW::~prefsW()
+{
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        disconnect(field, nullptr, this, nullptr);
+}
+
 void prefsW::Layout()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -39,6 +39,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+public:
+    ~prefsW() override;
+
 private:
     prefsW();
     void Layout();
