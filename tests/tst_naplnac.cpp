@@ -53,6 +53,8 @@ private slots:
     void newResultClearsTheSortIndicator();
     void closingTheTabMidFill();
     void closingTheWindowMidFill();
+    void largeTextInOrder_data();
+    void largeTextInOrder();
 
 private:
     tablistbox *openTab(const QString &kind);
@@ -242,6 +244,38 @@ void tst_Naplnac::closingTheWindowMidFill()
     delete m_window.data();
     QVERIFY(!filler);
     QTest::qWait(20);
+}
+
+void tst_Naplnac::largeTextInOrder_data()
+{
+    // A large text is read in parts on several threads; the rows come out as one reader
+    // would make them, also when a part would begin at "<record " inside a value.
+    QTest::addColumn<QByteArray>("inside"); // text at the end of every record's last value
+    QTest::newRow("plain records") << QByteArray();
+    QTest::newRow("record tags inside values") << QByteArray(" <record a=b");
+}
+
+void tst_Naplnac::largeTextInOrder()
+{
+    QFETCH(QByteArray, inside);
+    constexpr int kCount = 60000; // over 8 MB: read in parts
+    QByteArray text;
+    for (int i = 0; i < kCount; ++i) {
+        text += "<record ppath=\"Disk:Folder:Sub:\" name=\"f" + QByteArray::number(i)
+            + "\" itype=\"0\" disk=\"D5::/:::::/::x::/::y::/::Disk\" size=\"10\" dcr=\"1\" "
+              "dmd=\"2\" vis=\"1\" mt=\"TEXT\" mc=\"ttxt"
+            + inside + "\"/>\n";
+    }
+    QVERIFY(text.size() > 8 * 1024 * 1024);
+    tablistbox *list = openTab(QStringLiteral("search"));
+    QVERIFY(list);
+    fill(list, text);
+    const ResultModel *model = modelOf(list);
+    QCOMPARE(model->rowCount(), kCount);
+    for (int i = 0; i < kCount; ++i) {
+        if (model->cellText(i, 0) != QLatin1Char('f') + QString::number(i))
+            QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(i).arg(model->cellText(i, 0))));
+    }
 }
 
 QTEST_MAIN(tst_Naplnac)

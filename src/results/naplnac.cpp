@@ -20,6 +20,9 @@
 #include <atomic>
 #include <deque>
 #include <exception>
+#include <memory>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace results;
@@ -49,6 +52,107 @@ bool isBlankText(const QByteArray &text)
     }
     return true;
 }
+
+// Reads the records of the later parts of a large text on threads of their own. A part
+// begins at a record found from an even split of the text and takes the records that begin
+// before the next part; where the record after its last one begins is noted, so the reader
+// before it can check that the two are in step (a part could begin at "<record " inside a
+// value).
+class ReadAhead
+{
+public:
+    static constexpr qsizetype kMinBytes = qsizetype(8) * 1024 * 1024;
+
+    ReadAhead(QByteArrayView text, TabKind kind, const std::atomic<bool> &stopAll)
+        : m_stopAll(stopAll)
+    {
+        const int count = text.size() < kMinBytes ? 1 : qBound(1, QThread::idealThreadCount(), 4);
+        qsizetype last = 0;
+        for (int k = 1; k < count; ++k) {
+            const auto item = nextRecordItem(text, text.size() * k / count);
+            if (!item || item->begin <= last)
+                continue;
+            last = item->begin;
+            auto part = std::make_unique<Part>();
+            part->begin = item->begin;
+            m_parts.push_back(std::move(part));
+        }
+        for (size_t k = 0; k < m_parts.size(); ++k) {
+            Part *part = m_parts[k].get();
+            const qsizetype limit = k + 1 < m_parts.size() ? m_parts[k + 1]->begin : -1;
+            part->thread
+                = std::thread([this, part, limit, text, kind] { read(*part, limit, text, kind); });
+        }
+    }
+    ~ReadAhead() { stop(); }
+
+    // Part 0 is the caller's own; parts 1 to partCount() - 1 are read ahead.
+    int partCount() const { return int(m_parts.size()) + 1; }
+    qsizetype partBegin(int k) const { return m_parts[size_t(k - 1)]->begin; }
+
+    // The rows of part k, once it is read; next: where the record after them begins (-1:
+    // the text ended).
+    std::vector<ResultRow> take(int k, qsizetype *next)
+    {
+        Part &part = *m_parts[size_t(k - 1)];
+        if (part.thread.joinable())
+            part.thread.join();
+        if (part.failed)
+            throw std::runtime_error("naplnac: a part of the records could not be read");
+        *next = part.next;
+        return std::move(part.rows);
+    }
+
+    // Every part still reading stops; rows not taken are dropped.
+    void stop()
+    {
+        m_stop.store(true);
+        for (const std::unique_ptr<Part> &part : m_parts) {
+            if (part->thread.joinable())
+                part->thread.join();
+        }
+    }
+
+private:
+    struct Part
+    {
+        qsizetype begin = 0;
+        qsizetype next = -1;
+        bool failed = false;
+        std::vector<ResultRow> rows;
+        std::thread thread;
+    };
+
+    void read(Part &part, qsizetype limit, QByteArrayView text, TabKind kind)
+    {
+        try {
+            const qsizetype end = limit < 0 ? text.size() : limit;
+            part.rows.reserve(size_t((end - part.begin) / 160));
+            qsizetype from = part.begin;
+            while (!m_stop.load(std::memory_order_relaxed)
+                && !m_stopAll.load(std::memory_order_relaxed)) {
+                const auto item = nextRecordItem(text, from);
+                if (!item)
+                    break;
+                if (limit >= 0 && item->begin >= limit) {
+                    part.next = item->begin;
+                    break;
+                }
+                from = item->end;
+                if (!item->hasQuote)
+                    continue;
+                if (auto row = rowFromItem(text, *item, kind))
+                    part.rows.push_back(*row);
+            }
+        } catch (const std::exception &) {
+            part.failed = true;
+        }
+    }
+
+    std::vector<std::unique_ptr<Part>> m_parts;
+    std::atomic<bool> m_stop { false };
+    const std::atomic<bool> &m_stopAll;
+};
 
 } // namespace
 
@@ -192,11 +296,39 @@ void naplnac::run()
                 shared->parentDiskId = diskId;
             }
 
+            // Later parts of a large text are read ahead on threads of their own; the rows of
+            // the first part go out as they come, those of each later part after it.
+            ReadAhead ahead(text, kind, shared->stop);
             qsizetype from = 0;
+            int part = 1; // the next read-ahead part
             while (!shared->stop.load(std::memory_order_relaxed)) {
                 const auto item = nextRecordItem(text, from);
                 if (!item)
                     break;
+                if (part < ahead.partCount() && item->begin >= ahead.partBegin(part)) {
+                    if (item->begin != ahead.partBegin(part)) {
+                        // Out of step (a part began inside a value): the rest is read here.
+                        ahead.stop();
+                        part = ahead.partCount();
+                    } else {
+                        // The records read here end where the part begins: it holds exactly
+                        // the rows that follow, and so on while each part ends where the
+                        // next begins.
+                        flush(false);
+                        qsizetype next = -1;
+                        do {
+                            batch = ahead.take(part, &next);
+                            flush(false);
+                            ++part;
+                        } while (part < ahead.partCount() && next == ahead.partBegin(part));
+                        ahead.stop();
+                        if (next < 0)
+                            break; // read to the end of the text
+                        from = next;
+                        part = ahead.partCount();
+                        continue;
+                    }
+                }
                 from = item->end;
                 if (!item->hasQuote)
                     continue;
