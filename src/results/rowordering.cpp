@@ -7,9 +7,13 @@
 #include <QCollator>
 #include <QHash>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include <unicode/ucol.h>
 
 namespace results {
 
@@ -26,7 +30,7 @@ double browseValue(const CompareRowInput &row)
 }
 
 // Sorts in parallel: pieces sorted on their own threads, then merged pairwise.
-template <typename Less> void parallelSort(std::vector<quint32> &v, Less less)
+template <typename T, typename Less> void parallelSort(std::vector<T> &v, Less less)
 {
     const size_t n = v.size();
     const unsigned threads
@@ -112,6 +116,78 @@ std::optional<int> compareRows(TabKind kind, int column, bool ascending,
 
 namespace {
 
+// Runs work(from, to) over [0, n) in contiguous pieces, one piece per thread.
+template <typename Work> void inPieces(size_t n, unsigned threads, Work work)
+{
+    threads = std::max(1u, threads);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work, n * t / threads, n * (t + 1) / threads);
+    work(size_t(0), n / threads);
+    for (auto &th : pool)
+        th.join();
+}
+
+unsigned threadsFor(size_t n, size_t perThread)
+{
+    return std::clamp<unsigned>(
+        std::thread::hardware_concurrency(), 1, unsigned(std::clamp<size_t>(n / perThread, 1, 8)));
+}
+
+// Distinct texts first: columns such as type, creator and path repeat a lot.
+struct Distinct
+{
+    std::vector<QByteArrayView> unique;
+    std::vector<quint32> uniqueOf; // per text: its index in `unique`
+};
+
+Distinct distinctTexts(const std::vector<QByteArrayView> &texts)
+{
+    Distinct d;
+    QHash<QByteArrayView, quint32> index;
+    index.reserve(qsizetype(std::min<size_t>(texts.size(), 1u << 20)));
+    d.uniqueOf.resize(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        auto it = index.constFind(texts[i]);
+        if (it == index.constEnd()) {
+            it = index.insert(texts[i], quint32(d.unique.size()));
+            d.unique.push_back(texts[i]);
+        }
+        d.uniqueOf[i] = it.value();
+    }
+    return d;
+}
+
+// Ranks of indices already in order: equal neighbours share a rank.
+template <typename Equal>
+std::vector<quint32> ranksOfSorted(const std::vector<quint32> &sorted, Equal equal)
+{
+    std::vector<quint32> rankOf(sorted.size());
+    quint32 rank = 0;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        if (i > 0 && !equal(sorted[i - 1], sorted[i]))
+            ++rank;
+        rankOf[sorted[i]] = rank;
+    }
+    return rankOf;
+}
+
+std::vector<quint32> spread(const Distinct &d, const std::vector<quint32> &rankOfUnique)
+{
+    std::vector<quint32> ranks(d.uniqueOf.size());
+    for (size_t i = 0; i < ranks.size(); ++i)
+        ranks[i] = rankOfUnique[d.uniqueOf[i]];
+    return ranks;
+}
+
+std::vector<quint32> identity(size_t n)
+{
+    std::vector<quint32> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = quint32(i);
+    return v;
+}
+
 // Ranks in the C locale for ASCII texts: the bytes with A-Z folded. Folded copies are laid
 // side by side so that the comparisons stay in the cache; no distinct-text pass is needed.
 std::vector<quint32> foldedRanks(const std::vector<QByteArrayView> &texts)
@@ -130,21 +206,190 @@ std::vector<quint32> foldedRanks(const std::vector<QByteArrayView> &texts)
     }
     auto view
         = [&](quint32 i) { return std::string_view(arena.data() + at[i].first, at[i].second); };
-    std::vector<quint32> sorted(n);
-    for (size_t i = 0; i < n; ++i)
-        sorted[i] = quint32(i);
+    std::vector<quint32> sorted = identity(n);
     parallelSort(sorted, [&](quint32 a, quint32 b) { return view(a) < view(b); });
-    std::vector<quint32> ranks(n);
-    quint32 rank = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && view(sorted[i - 1]) != view(sorted[i]))
-            ++rank;
-        ranks[sorted[i]] = rank;
+    return ranksOfSorted(sorted, [&](quint32 a, quint32 b) { return view(a) == view(b); });
+}
+
+// QCollator's own order: an empty text comes before every other, even one that collates
+// as nothing at all (a control character, say).
+std::vector<quint32> collatorRanksOfDistinct(
+    const std::vector<QByteArrayView> &unique, const QLocale &locale)
+{
+    const size_t u = unique.size();
+    std::vector<std::optional<QCollatorSortKey>> keys(u);
+    inPieces(u, threadsFor(u, 20000), [&](size_t from, size_t to) {
+        const QCollator collator = textCollator(locale);
+        for (size_t i = from; i < to; ++i)
+            keys[i] = collator.sortKey(QString::fromUtf8(unique[i]));
+    });
+    auto compare = [&](quint32 a, quint32 b) {
+        const bool emptyA = unique[a].isEmpty(), emptyB = unique[b].isEmpty();
+        if (emptyA || emptyB)
+            return int(emptyB) - int(emptyA);
+        return keys[a]->compare(*keys[b]);
+    };
+    std::vector<quint32> sorted = identity(u);
+    parallelSort(sorted, [&](quint32 a, quint32 b) { return compare(a, b) < 0; });
+    return ranksOfSorted(sorted, [&](quint32 a, quint32 b) { return compare(a, b) == 0; });
+}
+
+// A collator set as QCollator sets its own for textCollator(locale), or null when ICU has
+// none for the locale.
+UCollator *openCollator(const QLocale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray name = locale.bcp47Name().toLatin1().replace('-', '_');
+    UCollator *collator = ucol_open(name.constData(), &status);
+    if (U_FAILURE(status))
+        return nullptr;
+    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    if (U_FAILURE(status)) {
+        ucol_close(collator);
+        return nullptr;
     }
-    return ranks;
+    return collator;
+}
+
+UCollator *cloneCollator(const UCollator *collator)
+{
+    UErrorCode status = U_ZERO_ERROR;
+#if U_ICU_VERSION_MAJOR_NUM >= 71
+    UCollator *clone = ucol_clone(collator, &status);
+#else
+    UCollator *clone = ucol_safeClone(collator, nullptr, nullptr, &status);
+#endif
+    return U_FAILURE(status) ? nullptr : clone;
+}
+
+// One sort key, placed for sorting: the 8 bytes after the prefix that all keys share, read
+// big-endian, decide most comparisons; equal ones go on with the rest of the keys.
+struct SortKey
+{
+    quint64 head = 0;
+    const uchar *bytes = nullptr;
+    quint32 size = 0; // without ICU's closing zero; an empty text has none at all
+    quint32 index = 0;
+};
+
+// ICU sort keys of the distinct texts, made in parallel, each thread's keys side by side in
+// one block; equal texts get equal keys, and the order of the keys is the collator's order.
+std::vector<quint32> icuRanksOfDistinct(const std::vector<QByteArrayView> &unique, UCollator *base)
+{
+    const size_t u = unique.size();
+    const unsigned threads = threadsFor(u, 20000);
+    std::vector<std::vector<uchar>> blocks(threads);
+    std::vector<SortKey> keys(u);
+    std::atomic<bool> failed = false;
+    std::vector<std::thread> pool;
+    auto work = [&](unsigned t) {
+        const size_t from = u * t / threads, to = u * (t + 1) / threads;
+        UCollator *collator = t == 0 ? base : cloneCollator(base);
+        if (!collator) {
+            failed = true;
+            return;
+        }
+        std::vector<uchar> &block = blocks[t];
+        size_t textBytes = 0;
+        for (size_t i = from; i < to; ++i)
+            textBytes += size_t(unique[i].size());
+        block.reserve(textBytes + textBytes / 4 + 8 * (to - from));
+        std::vector<UChar> utf16;
+        std::vector<uchar> key(256);
+        std::vector<size_t> at(to - from);
+        for (size_t i = from; i < to; ++i) {
+            at[i - from] = block.size();
+            const QByteArrayView text = unique[i];
+            if (text.isEmpty())
+                continue;
+            QString wide;
+            const UChar *chars = nullptr;
+            qsizetype length = text.size();
+            if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })) {
+                utf16.assign(text.begin(), text.end());
+                chars = utf16.data();
+            } else {
+                wide = QString::fromUtf8(text);
+                chars = reinterpret_cast<const UChar *>(wide.utf16());
+                length = wide.size();
+            }
+            int32_t size = ucol_getSortKey(
+                collator, chars, int32_t(length), key.data(), int32_t(key.size()));
+            if (size > int32_t(key.size())) {
+                key.resize(size_t(size));
+                size = ucol_getSortKey(collator, chars, int32_t(length), key.data(), size);
+            }
+            if (size <= 0) {
+                failed = true;
+                break;
+            }
+            block.insert(block.end(), key.begin(), key.begin() + (size - 1));
+        }
+        for (size_t i = from; i < to; ++i) {
+            const size_t end = i + 1 < to ? at[i + 1 - from] : block.size();
+            keys[i].bytes = block.data() + at[i - from];
+            keys[i].size = quint32(end - at[i - from]);
+            keys[i].index = quint32(i);
+        }
+        if (collator != base)
+            ucol_close(collator);
+    };
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work, t);
+    work(0);
+    for (auto &th : pool)
+        th.join();
+    if (failed)
+        return {};
+
+    // The prefix that all keys share (long when the texts start alike) says nothing about
+    // their order; the head is read after it.
+    size_t shared = u ? keys[0].size : 0;
+    for (const SortKey &k : keys) {
+        shared = std::min<size_t>(shared, k.size);
+        shared = size_t(
+            std::mismatch(keys[0].bytes, keys[0].bytes + shared, k.bytes).first - keys[0].bytes);
+    }
+    inPieces(u, threads, [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            quint64 head = 0;
+            for (size_t b = shared; b < shared + 8; ++b)
+                head = head << 8 | (b < keys[i].size ? keys[i].bytes[b] : 0);
+            keys[i].head = head;
+        }
+    });
+    // Keys hold no zero bytes, so a key that ends inside the head is padded below every
+    // longer one; equal heads compare the rest, a shorter key first.
+    const size_t skip = shared + 8;
+    auto compare = [skip](const SortKey &a, const SortKey &b) {
+        if (a.head != b.head)
+            return a.head < b.head ? -1 : 1;
+        const size_t sizeA = std::max<size_t>(skip, a.size), sizeB = std::max<size_t>(skip, b.size);
+        const size_t common = std::min(sizeA, sizeB) - skip;
+        const int c = common ? std::memcmp(a.bytes + skip, b.bytes + skip, common) : 0;
+        return c != 0 ? c : sizeA < sizeB ? -1 : sizeA > sizeB ? 1 : 0;
+    };
+    parallelSort(keys, [&](const SortKey &a, const SortKey &b) { return compare(a, b) < 0; });
+    std::vector<quint32> rankOf(u);
+    quint32 rank = 0;
+    for (size_t i = 0; i < u; ++i) {
+        if (i > 0 && compare(keys[i - 1], keys[i]) != 0)
+            ++rank;
+        rankOf[keys[i].index] = rank;
+    }
+    return rankOf;
 }
 
 } // namespace
+
+std::vector<quint32> collatorRanks(const std::vector<QByteArrayView> &texts, const QLocale &locale)
+{
+    const Distinct d = distinctTexts(texts);
+    return spread(d, collatorRanksOfDistinct(d.unique, locale));
+}
 
 std::vector<quint32> collationRanks(const std::vector<QByteArrayView> &texts, const QLocale &locale)
 {
@@ -157,68 +402,25 @@ std::vector<quint32> collationRanks(const std::vector<QByteArrayView> &texts, co
         if (ascii)
             return foldedRanks(texts);
     }
-    // Distinct texts first: columns such as type, creator and path repeat a lot.
-    QHash<QByteArrayView, quint32> index;
-    index.reserve(qsizetype(std::min<size_t>(texts.size(), 1u << 20)));
-    std::vector<QByteArrayView> unique;
-    std::vector<quint32> uniqueOf(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i) {
-        auto it = index.constFind(texts[i]);
-        if (it == index.constEnd()) {
-            it = index.insert(texts[i], quint32(unique.size()));
-            unique.push_back(texts[i]);
-        }
-        uniqueOf[i] = it.value();
-    }
-
-    const size_t u = unique.size();
-    std::vector<quint32> sorted(u);
-    for (size_t i = 0; i < u; ++i)
-        sorted[i] = quint32(i);
-    std::vector<quint32> rankOfUnique(u);
-
+    const Distinct d = distinctTexts(texts);
+    const size_t u = d.unique.size();
     if (locale.language() == QLocale::C) {
         std::vector<QString> keys(u);
         for (size_t i = 0; i < u; ++i)
-            keys[i] = QString::fromUtf8(unique[i]).toCaseFolded();
+            keys[i] = QString::fromUtf8(d.unique[i]).toCaseFolded();
+        std::vector<quint32> sorted = identity(u);
         std::sort(
             sorted.begin(), sorted.end(), [&](quint32 a, quint32 b) { return keys[a] < keys[b]; });
-        quint32 rank = 0;
-        for (size_t i = 0; i < u; ++i) {
-            if (i > 0 && keys[sorted[i - 1]] != keys[sorted[i]])
-                ++rank;
-            rankOfUnique[sorted[i]] = rank;
-        }
-    } else {
-        // Collation keys, made in parallel: one collator per thread.
-        std::vector<std::optional<QCollatorSortKey>> keys(u);
-        const unsigned threads
-            = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, u < 20000 ? 1 : 8);
-        auto work = [&](size_t from, size_t to) {
-            const QCollator collator = textCollator(locale);
-            for (size_t i = from; i < to; ++i)
-                keys[i] = collator.sortKey(QString::fromUtf8(unique[i]));
-        };
-        std::vector<std::thread> pool;
-        const size_t step = (u + threads - 1) / threads;
-        for (unsigned t = 1; t < threads; ++t)
-            pool.emplace_back(work, std::min(u, t * step), std::min(u, (t + 1) * step));
-        work(0, std::min(u, step));
-        for (auto &t : pool)
-            t.join();
-        parallelSort(sorted, [&](quint32 a, quint32 b) { return keys[a]->compare(*keys[b]) < 0; });
-        quint32 rank = 0;
-        for (size_t i = 0; i < u; ++i) {
-            if (i > 0 && keys[sorted[i - 1]]->compare(*keys[sorted[i]]) != 0)
-                ++rank;
-            rankOfUnique[sorted[i]] = rank;
-        }
+        return spread(
+            d, ranksOfSorted(sorted, [&](quint32 a, quint32 b) { return keys[a] == keys[b]; }));
     }
-
-    std::vector<quint32> ranks(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i)
-        ranks[i] = rankOfUnique[uniqueOf[i]];
-    return ranks;
+    if (UCollator *collator = openCollator(locale)) {
+        std::vector<quint32> rankOfUnique = icuRanksOfDistinct(d.unique, collator);
+        ucol_close(collator);
+        if (rankOfUnique.size() == u)
+            return spread(d, rankOfUnique);
+    }
+    return spread(d, collatorRanksOfDistinct(d.unique, locale));
 }
 
 } // namespace results

@@ -36,4 +36,9 @@ QCollator textCollator(const QLocale &locale = QLocale());
 std::vector<quint32> collationRanks(
     const std::vector<QByteArrayView> &texts, const QLocale &locale = QLocale());
 
+// The same ranks through QCollator's own sort keys: the way taken when ICU has no collator
+// for the locale.
+std::vector<quint32> collatorRanks(
+    const std::vector<QByteArrayView> &texts, const QLocale &locale = QLocale());
+
 } // namespace results
