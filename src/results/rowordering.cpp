@@ -275,18 +275,19 @@ struct SortKey
     quint32 index = 0;
 };
 
-// ICU sort keys of the distinct texts, made in parallel, each thread's keys side by side in
-// one block; equal texts get equal keys, and the order of the keys is the collator's order.
-std::vector<quint32> icuRanksOfDistinct(const std::vector<QByteArrayView> &unique, UCollator *base)
+// ICU sort keys of the texts, made in parallel, each thread's keys side by side in one
+// block; a text equal to the one before it shares that one's key. Equal texts get equal
+// keys, and the order of the keys is the collator's order. Empty when ICU fails.
+std::vector<quint32> icuRanks(const std::vector<QByteArrayView> &texts, UCollator *base)
 {
-    const size_t u = unique.size();
-    const unsigned threads = threadsFor(u, 20000);
+    const size_t n = texts.size();
+    const unsigned threads = threadsFor(n, 20000);
     std::vector<std::vector<uchar>> blocks(threads);
-    std::vector<SortKey> keys(u);
+    std::vector<SortKey> keys(n);
     std::atomic<bool> failed = false;
     std::vector<std::thread> pool;
     auto work = [&](unsigned t) {
-        const size_t from = u * t / threads, to = u * (t + 1) / threads;
+        const size_t from = n * t / threads, to = n * (t + 1) / threads;
         UCollator *collator = t == 0 ? base : cloneCollator(base);
         if (!collator) {
             failed = true;
@@ -295,14 +296,18 @@ std::vector<quint32> icuRanksOfDistinct(const std::vector<QByteArrayView> &uniqu
         std::vector<uchar> &block = blocks[t];
         size_t textBytes = 0;
         for (size_t i = from; i < to; ++i)
-            textBytes += size_t(unique[i].size());
+            textBytes += size_t(texts[i].size());
         block.reserve(textBytes + textBytes / 4 + 8 * (to - from));
         std::vector<UChar> utf16;
         std::vector<uchar> key(256);
-        std::vector<size_t> at(to - from);
-        for (size_t i = from; i < to; ++i) {
-            at[i - from] = block.size();
-            const QByteArrayView text = unique[i];
+        std::vector<std::pair<size_t, quint32>> at(to - from); // offset in the block, size
+        for (size_t i = from; i < to && !failed; ++i) {
+            const QByteArrayView text = texts[i];
+            if (i > from && text == texts[i - 1]) {
+                at[i - from] = at[i - 1 - from];
+                continue;
+            }
+            at[i - from] = { block.size(), 0 };
             if (text.isEmpty())
                 continue;
             QString wide;
@@ -322,18 +327,14 @@ std::vector<quint32> icuRanksOfDistinct(const std::vector<QByteArrayView> &uniqu
                 key.resize(size_t(size));
                 size = ucol_getSortKey(collator, chars, int32_t(length), key.data(), size);
             }
-            if (size <= 0) {
+            if (size <= 0)
                 failed = true;
-                break;
-            }
-            block.insert(block.end(), key.begin(), key.begin() + (size - 1));
+            else
+                block.insert(block.end(), key.begin(), key.begin() + (size - 1));
+            at[i - from].second = quint32(std::max(size - 1, 0));
         }
-        for (size_t i = from; i < to; ++i) {
-            const size_t end = i + 1 < to ? at[i + 1 - from] : block.size();
-            keys[i].bytes = block.data() + at[i - from];
-            keys[i].size = quint32(end - at[i - from]);
-            keys[i].index = quint32(i);
-        }
+        for (size_t i = from; i < to; ++i)
+            keys[i] = { 0, block.data() + at[i - from].first, at[i - from].second, quint32(i) };
         if (collator != base)
             ucol_close(collator);
     };
@@ -347,13 +348,13 @@ std::vector<quint32> icuRanksOfDistinct(const std::vector<QByteArrayView> &uniqu
 
     // The prefix that all keys share (long when the texts start alike) says nothing about
     // their order; the head is read after it.
-    size_t shared = u ? keys[0].size : 0;
+    size_t shared = n ? keys[0].size : 0;
     for (const SortKey &k : keys) {
         shared = std::min<size_t>(shared, k.size);
         shared = size_t(
             std::mismatch(keys[0].bytes, keys[0].bytes + shared, k.bytes).first - keys[0].bytes);
     }
-    inPieces(u, threads, [&](size_t from, size_t to) {
+    inPieces(n, threads, [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
             quint64 head = 0;
             for (size_t b = shared; b < shared + 8; ++b)
@@ -373,14 +374,14 @@ std::vector<quint32> icuRanksOfDistinct(const std::vector<QByteArrayView> &uniqu
         return c != 0 ? c : sizeA < sizeB ? -1 : sizeA > sizeB ? 1 : 0;
     };
     parallelSort(keys, [&](const SortKey &a, const SortKey &b) { return compare(a, b) < 0; });
-    std::vector<quint32> rankOf(u);
+    std::vector<quint32> ranks(n);
     quint32 rank = 0;
-    for (size_t i = 0; i < u; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         if (i > 0 && compare(keys[i - 1], keys[i]) != 0)
             ++rank;
-        rankOf[keys[i].index] = rank;
+        ranks[keys[i].index] = rank;
     }
-    return rankOf;
+    return ranks;
 }
 
 } // namespace
@@ -393,34 +394,32 @@ std::vector<quint32> collatorRanks(const std::vector<QByteArrayView> &texts, con
 
 std::vector<quint32> collationRanks(const std::vector<QByteArrayView> &texts, const QLocale &locale)
 {
-    if (locale.language() == QLocale::C) {
-        bool ascii = true;
-        for (const QByteArrayView &text : texts) {
-            for (char c : text)
-                ascii = ascii && uchar(c) < 0x80;
+    if (locale.language() != QLocale::C) {
+        if (UCollator *collator = openCollator(locale)) {
+            std::vector<quint32> ranks = icuRanks(texts, collator);
+            ucol_close(collator);
+            if (ranks.size() == texts.size())
+                return ranks;
         }
-        if (ascii)
-            return foldedRanks(texts);
+        return collatorRanks(texts, locale);
     }
+    bool ascii = true;
+    for (const QByteArrayView &text : texts) {
+        for (char c : text)
+            ascii = ascii && uchar(c) < 0x80;
+    }
+    if (ascii)
+        return foldedRanks(texts);
     const Distinct d = distinctTexts(texts);
     const size_t u = d.unique.size();
-    if (locale.language() == QLocale::C) {
-        std::vector<QString> keys(u);
-        for (size_t i = 0; i < u; ++i)
-            keys[i] = QString::fromUtf8(d.unique[i]).toCaseFolded();
-        std::vector<quint32> sorted = identity(u);
-        std::sort(
-            sorted.begin(), sorted.end(), [&](quint32 a, quint32 b) { return keys[a] < keys[b]; });
-        return spread(
-            d, ranksOfSorted(sorted, [&](quint32 a, quint32 b) { return keys[a] == keys[b]; }));
-    }
-    if (UCollator *collator = openCollator(locale)) {
-        std::vector<quint32> rankOfUnique = icuRanksOfDistinct(d.unique, collator);
-        ucol_close(collator);
-        if (rankOfUnique.size() == u)
-            return spread(d, rankOfUnique);
-    }
-    return spread(d, collatorRanksOfDistinct(d.unique, locale));
+    std::vector<QString> keys(u);
+    for (size_t i = 0; i < u; ++i)
+        keys[i] = QString::fromUtf8(d.unique[i]).toCaseFolded();
+    std::vector<quint32> sorted = identity(u);
+    std::sort(
+        sorted.begin(), sorted.end(), [&](quint32 a, quint32 b) { return keys[a] < keys[b]; });
+    return spread(
+        d, ranksOfSorted(sorted, [&](quint32 a, quint32 b) { return keys[a] == keys[b]; }));
 }
 
 } // namespace results
