@@ -300,14 +300,16 @@ std::vector<quint32> icuRanks(const std::vector<QByteArrayView> &texts, UCollato
         block.reserve(textBytes + textBytes / 4 + 8 * (to - from));
         std::vector<UChar> utf16;
         std::vector<uchar> key(256);
-        std::vector<std::pair<size_t, quint32>> at(to - from); // offset in the block, size
+        // Until the block is whole, a key's head holds its offset in the block.
         for (size_t i = from; i < to && !failed; ++i) {
             const QByteArrayView text = texts[i];
+            keys[i].index = quint32(i);
             if (i > from && text == texts[i - 1]) {
-                at[i - from] = at[i - 1 - from];
+                keys[i].head = keys[i - 1].head;
+                keys[i].size = keys[i - 1].size;
                 continue;
             }
-            at[i - from] = { block.size(), 0 };
+            keys[i].head = block.size();
             if (text.isEmpty())
                 continue;
             QString wide;
@@ -331,10 +333,10 @@ std::vector<quint32> icuRanks(const std::vector<QByteArrayView> &texts, UCollato
                 failed = true;
             else
                 block.insert(block.end(), key.begin(), key.begin() + (size - 1));
-            at[i - from].second = quint32(std::max(size - 1, 0));
+            keys[i].size = quint32(std::max(size - 1, 0));
         }
         for (size_t i = from; i < to; ++i)
-            keys[i] = { 0, block.data() + at[i - from].first, at[i - from].second, quint32(i) };
+            keys[i].bytes = block.data() + keys[i].head;
         if (collator != base)
             ucol_close(collator);
     };
