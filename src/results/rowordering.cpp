@@ -286,57 +286,66 @@ std::vector<quint32> icuRanks(const std::vector<QByteArrayView> &texts, UCollato
     std::vector<SortKey> keys(n);
     std::atomic<bool> failed = false;
     std::vector<std::thread> pool;
+    // Threads take pieces of a few thousand texts as they come free, so that one thread
+    // held up on a busy machine does not hold up the rest.
+    constexpr size_t piece = 4096;
+    std::atomic<size_t> next = 0;
+    size_t textBytes = 0;
+    for (const QByteArrayView &text : texts)
+        textBytes += size_t(text.size());
     auto work = [&](unsigned t) {
-        const size_t from = n * t / threads, to = n * (t + 1) / threads;
         UCollator *collator = t == 0 ? base : cloneCollator(base);
         if (!collator) {
             failed = true;
             return;
         }
         std::vector<uchar> &block = blocks[t];
-        size_t textBytes = 0;
-        for (size_t i = from; i < to; ++i)
-            textBytes += size_t(texts[i].size());
-        block.reserve(textBytes + textBytes / 4 + 8 * (to - from));
+        block.reserve((textBytes + textBytes / 4 + 8 * n) / threads);
         std::vector<UChar> utf16;
         std::vector<uchar> key(256);
+        std::vector<size_t> taken; // the first text of each piece taken
         // Until the block is whole, a key's head holds its offset in the block.
-        for (size_t i = from; i < to && !failed; ++i) {
-            const QByteArrayView text = texts[i];
-            keys[i].index = quint32(i);
-            if (i > from && text == texts[i - 1]) {
-                keys[i].head = keys[i - 1].head;
-                keys[i].size = keys[i - 1].size;
-                continue;
+        for (size_t from; !failed && (from = next.fetch_add(piece)) < n;) {
+            taken.push_back(from);
+            for (size_t i = from; i < std::min(n, from + piece); ++i) {
+                const QByteArrayView text = texts[i];
+                keys[i].index = quint32(i);
+                if (i > from && text == texts[i - 1]) {
+                    keys[i].head = keys[i - 1].head;
+                    keys[i].size = keys[i - 1].size;
+                    continue;
+                }
+                keys[i].head = block.size();
+                if (text.isEmpty())
+                    continue;
+                QString wide;
+                const UChar *chars = nullptr;
+                qsizetype length = text.size();
+                if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })) {
+                    utf16.assign(text.begin(), text.end());
+                    chars = utf16.data();
+                } else {
+                    wide = QString::fromUtf8(text);
+                    chars = reinterpret_cast<const UChar *>(wide.utf16());
+                    length = wide.size();
+                }
+                int32_t size = ucol_getSortKey(
+                    collator, chars, int32_t(length), key.data(), int32_t(key.size()));
+                if (size > int32_t(key.size())) {
+                    key.resize(size_t(size));
+                    size = ucol_getSortKey(collator, chars, int32_t(length), key.data(), size);
+                }
+                if (size <= 0)
+                    failed = true;
+                else
+                    block.insert(block.end(), key.begin(), key.begin() + (size - 1));
+                keys[i].size = quint32(std::max(size - 1, 0));
             }
-            keys[i].head = block.size();
-            if (text.isEmpty())
-                continue;
-            QString wide;
-            const UChar *chars = nullptr;
-            qsizetype length = text.size();
-            if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })) {
-                utf16.assign(text.begin(), text.end());
-                chars = utf16.data();
-            } else {
-                wide = QString::fromUtf8(text);
-                chars = reinterpret_cast<const UChar *>(wide.utf16());
-                length = wide.size();
-            }
-            int32_t size = ucol_getSortKey(
-                collator, chars, int32_t(length), key.data(), int32_t(key.size()));
-            if (size > int32_t(key.size())) {
-                key.resize(size_t(size));
-                size = ucol_getSortKey(collator, chars, int32_t(length), key.data(), size);
-            }
-            if (size <= 0)
-                failed = true;
-            else
-                block.insert(block.end(), key.begin(), key.begin() + (size - 1));
-            keys[i].size = quint32(std::max(size - 1, 0));
         }
-        for (size_t i = from; i < to; ++i)
-            keys[i].bytes = block.data() + keys[i].head;
+        for (size_t from : taken) {
+            for (size_t i = from; i < std::min(n, from + piece); ++i)
+                keys[i].bytes = block.data() + keys[i].head;
+        }
         if (collator != base)
             ucol_close(collator);
     };
