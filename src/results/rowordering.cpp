@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include <unicode/ucol.h>
 
@@ -29,7 +30,27 @@ double browseValue(const CompareRowInput &row)
     return row.tag.isEmpty() ? -1.0 : platform::leadingNumber(row.tag);
 }
 
-// Sorts in parallel: pieces sorted on their own threads, then merged pairwise.
+// Runs work(t) for t in [0, threads), each on a thread of its own (t = 0 on this one).
+template <typename Work> void onThreads(unsigned threads, Work work)
+{
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work, t);
+    work(0u);
+    for (auto &th : pool)
+        th.join();
+}
+
+// Runs work(from, to) over [0, n) in contiguous pieces, one piece per thread.
+template <typename Work> void inPieces(size_t n, unsigned threads, Work work)
+{
+    threads = std::max(1u, threads);
+    onThreads(threads, [&](unsigned t) { work(n * t / threads, n * (t + 1) / threads); });
+}
+
+// Sorts in parallel, a sample sort: values picked evenly from the input cut it into many
+// buckets, and the threads take the buckets as they come free, so that one thread held up
+// on a busy machine does not hold up the rest. Equal values land in the same bucket.
 template <typename T, typename Less> void parallelSort(std::vector<T> &v, Less less)
 {
     const size_t n = v.size();
@@ -39,34 +60,43 @@ template <typename T, typename Less> void parallelSort(std::vector<T> &v, Less l
         std::sort(v.begin(), v.end(), less);
         return;
     }
-    std::vector<size_t> bounds;
-    for (unsigned t = 0; t <= threads; ++t)
-        bounds.push_back(n * t / threads);
-    {
-        std::vector<std::thread> pool;
-        for (unsigned t = 0; t < threads; ++t)
-            pool.emplace_back(
-                [&, t] { std::sort(v.begin() + bounds[t], v.begin() + bounds[t + 1], less); });
-        for (auto &th : pool)
-            th.join();
-    }
-    while (bounds.size() > 2) {
-        std::vector<size_t> next;
-        std::vector<std::thread> pool;
-        for (size_t i = 0; i + 2 < bounds.size(); i += 2) {
-            pool.emplace_back([&, i] {
-                std::inplace_merge(v.begin() + bounds[i], v.begin() + bounds[i + 1],
-                    v.begin() + bounds[i + 2], less);
-            });
-            next.push_back(bounds[i]);
+    const size_t buckets = size_t(threads) * 8, oversample = 16;
+    std::vector<T> sample;
+    for (size_t i = 0; i < buckets * oversample; ++i)
+        sample.push_back(v[(2 * i + 1) * n / (2 * buckets * oversample)]);
+    std::sort(sample.begin(), sample.end(), less);
+    std::vector<T> splitters;
+    for (size_t b = 1; b < buckets; ++b)
+        splitters.push_back(sample[b * oversample]);
+
+    // Each thread sorts a piece of the input into buckets: counted first, then placed.
+    std::vector<quint8> bucketOf(n);
+    std::vector<size_t> at(size_t(threads) * buckets, 0); // per thread and bucket
+    onThreads(threads, [&](unsigned t) {
+        for (size_t i = n * t / threads; i < n * (t + 1) / threads; ++i) {
+            bucketOf[i] = quint8(std::upper_bound(splitters.begin(), splitters.end(), v[i], less)
+                - splitters.begin());
+            ++at[t * buckets + bucketOf[i]];
         }
-        if (bounds.size() % 2 == 0)
-            next.push_back(bounds[bounds.size() - 2]);
-        next.push_back(bounds.back());
-        for (auto &th : pool)
-            th.join();
-        bounds.swap(next);
+    });
+    std::vector<size_t> bucketStart(buckets + 1, n);
+    size_t placed = 0;
+    for (size_t b = 0; b < buckets; ++b) {
+        bucketStart[b] = placed;
+        for (size_t t = 0; t < threads; ++t)
+            placed += std::exchange(at[t * buckets + b], placed);
     }
+    std::vector<T> out(n);
+    onThreads(threads, [&](unsigned t) {
+        for (size_t i = n * t / threads; i < n * (t + 1) / threads; ++i)
+            out[at[t * buckets + bucketOf[i]]++] = v[i];
+    });
+    std::atomic<size_t> next = 0;
+    onThreads(threads, [&](unsigned) {
+        for (size_t b; (b = next++) < buckets;)
+            std::sort(out.begin() + bucketStart[b], out.begin() + bucketStart[b + 1], less);
+    });
+    v.swap(out);
 }
 
 } // namespace
@@ -115,18 +145,6 @@ std::optional<int> compareRows(TabKind kind, int column, bool ascending,
 }
 
 namespace {
-
-// Runs work(from, to) over [0, n) in contiguous pieces, one piece per thread.
-template <typename Work> void inPieces(size_t n, unsigned threads, Work work)
-{
-    threads = std::max(1u, threads);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(work, n * t / threads, n * (t + 1) / threads);
-    work(size_t(0), n / threads);
-    for (auto &th : pool)
-        th.join();
-}
 
 unsigned threadsFor(size_t n, size_t perThread)
 {
@@ -285,7 +303,6 @@ std::vector<quint32> icuRanks(const std::vector<QByteArrayView> &texts, UCollato
     std::vector<std::vector<uchar>> blocks(threads);
     std::vector<SortKey> keys(n);
     std::atomic<bool> failed = false;
-    std::vector<std::thread> pool;
     // Threads take pieces of a few thousand texts as they come free, so that one thread
     // held up on a busy machine does not hold up the rest.
     constexpr size_t piece = 4096;
@@ -349,11 +366,7 @@ std::vector<quint32> icuRanks(const std::vector<QByteArrayView> &texts, UCollato
         if (collator != base)
             ucol_close(collator);
     };
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(work, t);
-    work(0);
-    for (auto &th : pool)
-        th.join();
+    onThreads(threads, work);
     if (failed)
         return {};
 
