@@ -9,6 +9,7 @@
 #include "results/naplnac.h"
 #include "results/recordparser.h"
 #include "results/resultmodel.h"
+#include "results/rowordering.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -209,6 +210,34 @@ void run(int count, mainWind *window)
     std::printf("sort (ours):      %8.0f ms size column, %.0f ms name column (C), %.0f ms name "
                 "column (en_US collation)\n",
         ourNumeric, ourText, ourTextUs);
+    {
+        // The collation ranks of the names alone: ICU's keys, as the sort makes them, against
+        // QCollator's keys (the way taken when ICU has no collator for the locale). Best of
+        // three, with the slowest, since the machine may be shared.
+        std::vector<QByteArray> names;
+        names.reserve(size_t(model->rowCount()));
+        for (int r = 0; r < model->rowCount(); ++r)
+            names.push_back(model->cellText(r, 0).toUtf8());
+        const std::vector<QByteArrayView> views(names.begin(), names.end());
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        auto best = [&](auto ranks) {
+            double low = 1e300, high = 0;
+            for (int i = 0; i < 3; ++i) {
+                QElapsedTimer t;
+                t.start();
+                ranks(views, us);
+                const double took = ms(t.nsecsElapsed());
+                low = std::min(low, took);
+                high = std::max(high, took);
+            }
+            return std::pair(low, high);
+        };
+        const auto icu = best(collationRanks);
+        const auto qt = best(collatorRanks);
+        std::printf("name ranks (en_US): %6.0f ms with ICU keys (slowest %.0f), %.0f ms with "
+                    "QCollator keys (slowest %.0f)\n",
+            icu.first, icu.second, qt.first, qt.second);
+    }
     if (qEnvironmentVariableIsSet("BENCH_OURS_ONLY"))
         return;
 

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need.
 # Checks first and installs only what is missing; uses sudo when not root.
 set -e
-PKGS="build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools libgl-dev libsqlite3-dev sqlite3 xvfb xauth"
+PKGS="build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools libgl-dev libsqlite3-dev libicu-dev sqlite3 xvfb xauth"
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes, llvm-symbolizer for stacks.
 PKGS="$PKGS clang libclang-rt-14-dev llvm"
 missing=""

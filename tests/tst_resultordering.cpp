@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <numeric>
 
 using namespace results;
 
@@ -60,6 +61,8 @@ private slots:
     void selectionFollowsItsRow();
     void collationRanks_data();
     void collationRanks();
+    void collationRanksFollowQCollator_data();
+    void collationRanksFollowQCollator();
 };
 
 void tst_ResultOrdering::pairAnswers_data()
@@ -267,6 +270,70 @@ void tst_ResultOrdering::collationRanks()
     std::vector<QByteArrayView> views(bytes.begin(), bytes.end());
     const std::vector<quint32> got = results::collationRanks(views, locale);
     QCOMPARE(QList<quint32>(got.begin(), got.end()), ranks);
+}
+
+void tst_ResultOrdering::collationRanksFollowQCollator_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArrayList>("texts");
+
+    const QByteArrayList tricky { "", "", "a", "A", "b", "B", "é", "É", "e\xcc\x81", "E", "f", "ß",
+        "ss", "SS", "æ", "ae", "å", "z", "ö", "o", "ø", "1", "10", "2", "02", "a1", "a10", "a2",
+        "-a", "a-", "_a", " a", "a b", "ab", ".txt", "a.txt", "A.TXT", "\x01",
+        "\x01"
+        "a",
+        "a\x01", "\xe2\x80\x8b", "\xd0\x96\xd1\x83\xd0\xba", "\xd0\xb6\xd1\x83\xd0\xba",
+        "\xce\xb1\xce\xb2", "\xce\x91\xce\x92", "\xe6\x97\xa5\xe6\x9c\xac", "\xe3\x81\x8b",
+        "\xe3\x82\xab", "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a", "\xf0\x9f\x98\x80", "\xff", "\xc3",
+        "a\xff"
+        "b",
+        "i", "I", "\xc4\xb1", "\xc4\xb0" };
+    const char *const languages[] = { "en_US", "de_DE", "sv_SE", "tr_TR", "ja_JP", "fr_CA" };
+    for (const char *name : languages)
+        QTest::newRow(name) << QLocale(QLatin1String(name)) << tricky;
+
+    // Long shared starts, texts that end inside the part compared first, and enough texts
+    // for the keys and the sort to be split between threads.
+    const char *const starts[]
+        = { "Document ", "document ", "DOCUMENT-", "Docu\xcc\x88ment ", "Document", "Doc" };
+    const char *const ends[] = { "", " final", " final version.txt", ".TXT", "\x01", "e\xcc\x81" };
+    QByteArrayList many;
+    for (int i = 0; i < 60000; ++i) {
+        const int n = (i * 7919) % 4099;
+        many << QByteArray(starts[i % 6]) + QByteArray::number(n % 3 ? n : n * 1000)
+                + ends[i / 6 % 6];
+    }
+    many << "Doc";
+    QTest::newRow("en_US, many alike") << QLocale(QLocale::English, QLocale::UnitedStates) << many;
+}
+
+void tst_ResultOrdering::collationRanksFollowQCollator()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArrayList, texts);
+    // The ranks that QCollator's comparison gives, as the pair hook uses it.
+    const QCollator collator = textCollator(locale);
+    QStringList strings;
+    for (const QByteArray &t : texts)
+        strings << QString::fromUtf8(t);
+    QList<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+        [&](int a, int b) { return collator.compare(strings[a], strings[b]) < 0; });
+    QList<quint32> expected(texts.size());
+    quint32 rank = 0;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (i > 0 && collator.compare(strings[order[i - 1]], strings[order[i]]) != 0)
+            ++rank;
+        expected[order[i]] = rank;
+    }
+
+    const std::vector<QByteArrayView> views(texts.begin(), texts.end());
+    const std::vector<quint32> direct = results::collationRanks(views, locale);
+    QCOMPARE(QList<quint32>(direct.begin(), direct.end()), expected);
+    // The way taken when ICU has no collator for the locale gives the same.
+    const std::vector<quint32> fallback = results::collatorRanks(views, locale);
+    QCOMPARE(QList<quint32>(fallback.begin(), fallback.end()), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_ResultOrdering)

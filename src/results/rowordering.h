@@ -32,8 +32,14 @@ std::optional<int> compareRows(TabKind kind, int column, bool ascending,
 // A collator for the list's text order: the system's, letter case ignored.
 QCollator textCollator(const QLocale &locale = QLocale());
 
-// The collation rank of each text (UTF-8): texts that collate equal get equal ranks.
+// The collation rank of each text (UTF-8): texts that collate equal get equal ranks, in
+// the order in which textCollator(locale) compares them (an empty text first).
 std::vector<quint32> collationRanks(
+    const std::vector<QByteArrayView> &texts, const QLocale &locale = QLocale());
+
+// The same ranks through QCollator's own sort keys: the way taken when ICU has no collator
+// for the locale.
+std::vector<quint32> collatorRanks(
     const std::vector<QByteArrayView> &texts, const QLocale &locale = QLocale());
 
 } // namespace results
