@@ -18,9 +18,11 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -53,36 +55,40 @@ bool isBlankText(const QByteArray &text)
     return true;
 }
 
-// Reads the records of the later parts of a large text on threads of their own. A part
-// begins at a record found from an even split of the text and takes the records that begin
-// before the next part; where the record after its last one begins is noted, so the reader
-// before it can check that the two are in step (a part could begin at "<record " inside a
-// value).
+// Reads the records of the later parts of a large text on threads of their own. The text is
+// cut into parts of a few megabytes; a part begins at a record found from its cut and takes
+// the records that begin before the next part. Where the record after its last one begins
+// is noted, so the reader before it can check that the two are in step (a part could begin
+// at "<record " inside a value). Parts are small, so the GUI thread takes each in one short
+// step; a few threads read them in order, ahead of the reader that hands them over.
 class ReadAhead
 {
 public:
     static constexpr qsizetype kMinBytes = qsizetype(8) * 1024 * 1024;
+    static constexpr qsizetype kPartBytes = qsizetype(2) * 1024 * 1024;
 
     ReadAhead(QByteArrayView text, TabKind kind, const std::atomic<bool> &stopAll)
-        : m_stopAll(stopAll)
+        : m_text(text)
+        , m_kind(kind)
+        , m_stopAll(stopAll)
     {
-        const int count = text.size() < kMinBytes ? 1 : qBound(1, QThread::idealThreadCount(), 4);
+        if (text.size() < kMinBytes)
+            return;
         qsizetype last = 0;
-        for (int k = 1; k < count; ++k) {
-            const auto item = nextRecordItem(text, text.size() * k / count);
-            if (!item || item->begin <= last)
+        for (qsizetype cut = kPartBytes; cut < text.size(); cut += kPartBytes) {
+            const auto item = nextRecordItem(text, cut);
+            if (!item)
+                break;
+            if (item->begin <= last)
                 continue;
             last = item->begin;
             auto part = std::make_unique<Part>();
             part->begin = item->begin;
             m_parts.push_back(std::move(part));
         }
-        for (size_t k = 0; k < m_parts.size(); ++k) {
-            Part *part = m_parts[k].get();
-            const qsizetype limit = k + 1 < m_parts.size() ? m_parts[k + 1]->begin : -1;
-            part->thread
-                = std::thread([this, part, limit, text, kind] { read(*part, limit, text, kind); });
-        }
+        const int threads = qBound(1, QThread::idealThreadCount(), 4);
+        for (int t = 0; t < threads && !m_parts.empty(); ++t)
+            m_threads.emplace_back([this] { work(); });
     }
     ~ReadAhead() { stop(); }
 
@@ -95,8 +101,15 @@ public:
     std::vector<ResultRow> take(int k, qsizetype *next)
     {
         Part &part = *m_parts[size_t(k - 1)];
-        if (part.thread.joinable())
-            part.thread.join();
+        std::unique_lock lock(m_mutex);
+        while (
+            !m_readable.wait_for(lock, std::chrono::milliseconds(20), [&] { return part.done; })) {
+            if (stopped()) { // the filler stops: no thread reads this part any more
+                *next = -1;
+                return {};
+            }
+        }
+        lock.unlock();
         if (part.failed)
             throw std::runtime_error("naplnac: a part of the records could not be read");
         *next = part.next;
@@ -107,10 +120,11 @@ public:
     void stop()
     {
         m_stop.store(true);
-        for (const std::unique_ptr<Part> &part : m_parts) {
-            if (part->thread.joinable())
-                part->thread.join();
+        for (std::thread &thread : m_threads) {
+            if (thread.joinable())
+                thread.join();
         }
+        m_threads.clear();
     }
 
 private:
@@ -119,19 +133,35 @@ private:
         qsizetype begin = 0;
         qsizetype next = -1;
         bool failed = false;
+        bool done = false; // under m_mutex
         std::vector<ResultRow> rows;
-        std::thread thread;
     };
 
-    void read(Part &part, qsizetype limit, QByteArrayView text, TabKind kind)
+    void work()
+    {
+        for (;;) {
+            const size_t k = m_nextPart.fetch_add(1);
+            if (k >= m_parts.size() || stopped())
+                return;
+            Part &part = *m_parts[k];
+            read(part, k + 1 < m_parts.size() ? m_parts[k + 1]->begin : -1);
+            std::lock_guard lock(m_mutex);
+            part.done = true;
+            m_readable.notify_all();
+        }
+    }
+
+    bool stopped() const
+    {
+        return m_stop.load(std::memory_order_relaxed) || m_stopAll.load(std::memory_order_relaxed);
+    }
+
+    void read(Part &part, qsizetype limit)
     {
         try {
-            const qsizetype end = limit < 0 ? text.size() : limit;
-            part.rows.reserve(size_t((end - part.begin) / 160));
             qsizetype from = part.begin;
-            while (!m_stop.load(std::memory_order_relaxed)
-                && !m_stopAll.load(std::memory_order_relaxed)) {
-                const auto item = nextRecordItem(text, from);
+            while (!stopped()) {
+                const auto item = nextRecordItem(m_text, from);
                 if (!item)
                     break;
                 if (limit >= 0 && item->begin >= limit) {
@@ -141,7 +171,7 @@ private:
                 from = item->end;
                 if (!item->hasQuote)
                     continue;
-                if (auto row = rowFromItem(text, *item, kind))
+                if (auto row = rowFromItem(m_text, *item, m_kind))
                     part.rows.push_back(*row);
             }
         } catch (const std::exception &) {
@@ -149,7 +179,13 @@ private:
         }
     }
 
+    QByteArrayView m_text;
+    TabKind m_kind;
     std::vector<std::unique_ptr<Part>> m_parts;
+    std::vector<std::thread> m_threads;
+    std::atomic<size_t> m_nextPart { 0 };
+    std::mutex m_mutex;
+    std::condition_variable m_readable;
     std::atomic<bool> m_stop { false };
     const std::atomic<bool> &m_stopAll;
 };
