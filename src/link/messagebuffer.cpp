@@ -9,6 +9,8 @@ namespace {
 
 constexpr char kAnswerEnd[] = "</answer>";
 constexpr char kResultEnd[] = "</result>";
+constexpr qsizetype kSmallBytes = qsizetype(1) << 20;
+constexpr qsizetype kLargeRoomBytes = qsizetype(64) << 20;
 constexpr qsizetype kTagLength = 9; // both closing tags are nine characters long
 static_assert(sizeof(kAnswerEnd) - 1 == kTagLength && sizeof(kResultEnd) - 1 == kTagLength);
 
@@ -46,8 +48,14 @@ char *MessageBuffer::grow(qsizetype more)
     // Grow by doubling: a large message arriving in small pieces is copied O(1) times.
     const qsizetype before = m_data.size();
     const qsizetype needed = before + more;
-    if (needed > m_data.capacity())
-        m_data.reserve(qMax(needed, 2 * m_data.capacity()));
+    if (needed > m_data.capacity()) {
+        // A message past a megabyte gets room for 64 MB at once: room not yet written costs
+        // no memory, and a block that large is mapped on its own, so growing it further
+        // moves no bytes (a smaller one would be copied at each step).
+        const qsizetype room = needed > kSmallBytes ? qMax(kLargeRoomBytes, 2 * m_data.capacity())
+                                                    : 2 * m_data.capacity();
+        m_data.reserve(qMax(needed, room));
+    }
     m_data.resize(needed); // the new bytes are not initialised: the caller fills them
     return m_data.data() + before;
 }
