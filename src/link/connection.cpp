@@ -33,13 +33,18 @@ void ping(quilsocket *sock)
 }
 
 // Lets go of the connection objects: the socket is aborted, the watchdog stopped.
-void releaseConnectionObjects()
+void releaseWatchdog()
 {
     if (quiltimer *timer = mojPingTimer.data()) {
         timer->stop();
         timer->deleteLater();
     }
     mojPingTimer.clear();
+}
+
+void releaseConnectionObjects()
+{
+    releaseWatchdog();
     if (quilsocket *sock = mojTCPsocketx.data()) {
         mojTCPsocketx.clear();
         sock->status = QStringLiteral("odpajam");
@@ -47,17 +52,12 @@ void releaseConnectionObjects()
         sock->status.clear();
         sock->deleteLater();
     }
-    mojTCPsocketx.clear();
 }
 
 // The database list has arrived and the queue is empty: drop the connection.
 void endConnection(quilsocket *sock)
 {
-    if (quiltimer *timer = mojPingTimer.data()) {
-        timer->stop();
-        timer->deleteLater();
-    }
-    mojPingTimer.clear();
+    releaseWatchdog();
     if (mojTCPsocketx) {
         if (sock->isConnected()) {
             sock->status = QStringLiteral("odpajam");

@@ -237,9 +237,8 @@ bool quilsocket::anythingWaiting() const
     return m_owed > 0 || !m_sent.isEmpty() || !gfs::hladaneSQLfrazy.isEmpty();
 }
 
-bool quilsocket::giveUp(const QString &message, const QString &why, bool withBeep)
+void quilsocket::giveUp(const QString &message, const QString &why, bool withBeep)
 {
-    const bool waiting = anythingWaiting();
     if (gfs::mojTCPsocketx == this && gfs::mojPingTimer)
         gfs::mojPingTimer->stop(); // one message: the watchdog has nothing more to say
     if (!m_reported && !message.isEmpty()) {
@@ -251,15 +250,25 @@ bool quilsocket::giveUp(const QString &message, const QString &why, bool withBee
     QStringList frames = takeUnanswered();
     if (gfs::mojTCPsocketx == this)
         frames += std::exchange(gfs::hladaneSQLfrazy, {});
-    m_owed = 0;
-    m_pingsOwed = 0;
-    m_cyclesOpen = 0;
+    forgetOwed();
     for (const QString &frame : std::as_const(frames)) {
         const QString tab = gfs::frameTabId(frame);
         if (!tab.isEmpty())
             emit quillink::events()->requestFailed(tab, why);
     }
-    return waiting;
+}
+
+void quilsocket::forgetOwed()
+{
+    m_owed = 0;
+    m_pingsOwed = 0;
+    m_cyclesOpen = 0;
+}
+
+bool quilsocket::lossToReport() const
+{
+    return acceptingerrogs && status != QStringLiteral("odpajam") && !m_closingOnPurpose
+        && gfs::mojTCPsocketx == this && anythingWaiting();
 }
 
 // Qt's socket errors in the codes the report shows: 102 for a connection refused or lost
@@ -303,23 +312,18 @@ QString quilsocket::whyForError(QAbstractSocket::SocketError error)
 
 void quilsocket::Event_Error(QAbstractSocket::SocketError error)
 {
-    if (!acceptingerrogs || status == QStringLiteral("odpajam") || m_closingOnPurpose
-        || gfs::mojTCPsocketx != this || !anythingWaiting())
-        return;
-    giveUp(errorReport(error, address, mojecislo), whyForError(error), true);
+    if (lossToReport())
+        giveUp(errorReport(error, address, mojecislo), whyForError(error), true);
 }
 
 void quilsocket::connectionEnded()
 {
     // A close the error event did not see (or a close without an error) while requests
     // waited is reported as a lost connection.
-    if (acceptingerrogs && status != QStringLiteral("odpajam") && !m_closingOnPurpose
-        && gfs::mojTCPsocketx == this && anythingWaiting()) {
+    if (lossToReport()) {
         giveUp(errorReport(RemoteHostClosedError, address, mojecislo), status_closedbeforeresult(),
             true);
     }
     // Nothing more can arrive once the connection is down.
-    m_owed = 0;
-    m_pingsOwed = 0;
-    m_cyclesOpen = 0;
+    forgetOwed();
 }

@@ -53,8 +53,8 @@ public:
 
     // Nothing more will arrive for what waits on this connection: the user is told once per
     // connection (message, with a beep when asked), every waiting tab is told why, and the
-    // queued requests leave the queue. Returns whether anything was waiting.
-    bool giveUp(const QString &message, const QString &why, bool withBeep);
+    // queued requests leave the queue.
+    void giveUp(const QString &message, const QString &why, bool withBeep);
     // The error report of a socket error, and what a waiting tab is told of it.
     static QString errorReport(
         QAbstractSocket::SocketError error, const QString &address, qint32 number);
@@ -74,6 +74,10 @@ private:
     void handleResult(QByteArray message);
     void connectionEnded();
     bool anythingWaiting() const;
+    // A socket error or close that loses what waits on this connection, and not the
+    // client's own disconnect.
+    bool lossToReport() const;
+    void forgetOwed();
 
     MessageBuffer m_buffer;
     int m_owed = 0;
