@@ -3,6 +3,7 @@
 #include "fuzzsupport.h"
 #include "link/messagebuffer.h"
 #include "link/messages.h"
+#include "platform/bytetext.h"
 
 #include <QStringList>
 
@@ -48,7 +49,7 @@ void readMessage(const QByteArray &message, const QByteArray &needle)
 
     for (const QByteArray &n : { QByteArray("</records>"), QByteArray("<Result>"), needle }) {
         for (qsizetype from : { qsizetype(-1), qsizetype(0), message.size() / 2 })
-            FUZZ_CHECK(quillink::findBytes(message, n, from) == naiveFind(message, n, from));
+            FUZZ_CHECK(platform::findBytes(message, n, from) == naiveFind(message, n, from));
     }
 }
 

@@ -1,4 +1,5 @@
-// The text functions and the number and date helpers under them.
+// The text functions and the number, date and byte-text helpers under them.
+#include "platform/bytetext.h"
 #include "platform/dates.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -23,6 +24,13 @@ private slots:
     void dateSecondsRoundTrip_data();
     void dateSecondsRoundTrip();
     void textHelpersIgnoreCase();
+    void blankTexts_data();
+    void blankTexts();
+    void byteSearch_data();
+    void byteSearch();
+    void whiteSpaceBytes_data();
+    void whiteSpaceBytes();
+    void byteCase();
 };
 
 void TestTextFunctions::killBadChars_data()
@@ -157,6 +165,114 @@ void TestTextFunctions::textHelpersIgnoreCase()
     QCOMPARE(platform::textSplit("a****b****", "****"), QStringList({"a", "b", ""}));
     QCOMPARE(platform::textField("a****b", "****", 3), QString());
     QCOMPARE(platform::textField("office****192.168.1.20****7000", "****", 3), QString("7000"));
+}
+
+void TestTextFunctions::blankTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("blank");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("spaces") << "   " << true;
+    QTest::newRow("tab, line break, vertical tab") << "\t\r\n\v" << true;
+    QTest::newRow("no-break space") << QStringLiteral("\u00a0") << true;
+    QTest::newRow("a letter among blanks") << " x " << false;
+    QTest::newRow("a dot") << "." << false;
+}
+
+void TestTextFunctions::blankTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, blank);
+    QCOMPARE(platform::isBlank(text), blank);
+}
+
+void TestTextFunctions::byteSearch_data()
+{
+    QTest::addColumn<QByteArray>("haystack");
+    QTest::addColumn<QByteArray>("needle");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("first"); // findBytes from `from`
+    QTest::addColumn<int>("last"); // findLastBytes over the whole haystack
+
+    QTest::newRow("tag, other case")
+        << QByteArray("xx<RESULT>yy") << QByteArray("<result>") << 0 << 2 << 2;
+    QTest::newRow("letter first") << QByteArray("a Records b records") << QByteArray("RECORDS") << 0
+                                  << 2 << 12;
+    QTest::newRow("from skips the first")
+        << QByteArray("<a><A>") << QByteArray("<a>") << 1 << 3 << 3;
+    QTest::newRow("negative from is 0") << QByteArray("<a>") << QByteArray("<A>") << -5 << 0 << 0;
+    QTest::newRow("from past the end") << QByteArray("<a>") << QByteArray("<a>") << 4 << -1 << 0;
+    QTest::newRow("longer needle") << QByteArray("<a") << QByteArray("<a>") << 0 << -1 << -1;
+    QTest::newRow("empty needle") << QByteArray("abc") << QByteArray() << 2 << 2 << 3;
+    QTest::newRow("only A-Z fold, not Latin-1")
+        << QByteArray("\xc0x") << QByteArray("\xe0x") << 0 << -1 << -1;
+    QTest::newRow("only A-Z fold, not UTF-8")
+        << QByteArray("caf\xc3\x89") << QByteArray("caf\xc3\xa9") << 0 << -1 << -1;
+    QTest::newRow("@ and ` are not letters")
+        << QByteArray("@`") << QByteArray("`@") << 0 << -1 << -1;
+}
+
+void TestTextFunctions::byteSearch()
+{
+    QFETCH(QByteArray, haystack);
+    QFETCH(QByteArray, needle);
+    QFETCH(int, from);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QCOMPARE(platform::findBytes(haystack, needle, from), qsizetype(first));
+    QCOMPARE(platform::findLastBytes(haystack, needle), qsizetype(last));
+}
+
+void TestTextFunctions::whiteSpaceBytes_data()
+{
+    QTest::addColumn<char>("c");
+    QTest::addColumn<bool>("asciiSpace"); // C's six
+    QTest::addColumn<bool>("xmlSpace"); // XML's four
+    QTest::addColumn<bool>("spaceOrTab"); // what the number readers skip
+    QTest::newRow("space") << ' ' << true << true << true;
+    QTest::newRow("tab") << '\t' << true << true << true;
+    QTest::newRow("line feed") << '\n' << true << true << false;
+    QTest::newRow("carriage return") << '\r' << true << true << false;
+    QTest::newRow("vertical tab") << '\v' << true << false << false;
+    QTest::newRow("form feed") << '\f' << true << false << false;
+    QTest::newRow("NUL") << '\0' << false << false << false;
+    QTest::newRow("letter") << 'a' << false << false << false;
+    QTest::newRow("Latin-1 no-break space") << '\xa0' << false << false << false;
+}
+
+void TestTextFunctions::whiteSpaceBytes()
+{
+    QFETCH(char, c);
+    QFETCH(bool, asciiSpace);
+    QFETCH(bool, xmlSpace);
+    QFETCH(bool, spaceOrTab);
+    QCOMPARE(platform::isAsciiSpace(c), asciiSpace);
+    QCOMPARE(platform::isXmlSpace(c), xmlSpace);
+    QCOMPARE(platform::isSpaceOrTab(QLatin1Char(c)), spaceOrTab);
+    const QByteArray run(3, c);
+    QCOMPARE(platform::isBlankBytes(run), asciiSpace);
+    QCOMPARE(platform::isBlankBytes(" " + run + " "), asciiSpace);
+    QVERIFY(platform::isBlankBytes(QByteArray()));
+}
+
+void TestTextFunctions::byteCase()
+{
+    QCOMPARE(platform::asciiLower('Q'), 'q');
+    QCOMPARE(platform::asciiLower('['), '[');
+    QCOMPARE(platform::asciiLower('\xc9'), '\xc9');
+    QCOMPARE(platform::asciiUpper('q'), 'Q');
+    QCOMPARE(platform::asciiUpper('{'), '{');
+    QVERIFY(platform::isAsciiLetter('z') && platform::isAsciiLetter('A'));
+    QVERIFY(!platform::isAsciiLetter('@') && !platform::isAsciiLetter('\xe9'));
+    QVERIFY(platform::equalsIgnoringAsciiCase("Quil-Disk", "quil-disk"));
+    QVERIFY(!platform::equalsIgnoringAsciiCase("quil", "quil-disk"));
+    QVERIFY(!platform::equalsIgnoringAsciiCase("\xc9", "\xe9"));
+    QVERIFY(platform::equalsFolded("PPATH=", "ppath", 5));
+    QVERIFY(!platform::equalsFolded("PPATX", "ppath", 5));
+    QVERIFY(platform::isAsciiBytes("plain <text/>"));
+    QVERIFY(platform::isAsciiBytes(""));
+    QVERIFY(!platform::isAsciiBytes("caf\xc3\xa9"));
+    QVERIFY(!platform::isAsciiBytes(QByteArray(200, 'a') + '\x80'));
 }
 
 QTEST_GUILESS_MAIN(TestTextFunctions)

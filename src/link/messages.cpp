@@ -1,11 +1,16 @@
 #include "link/messages.h"
 
+#include "platform/bytetext.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <cstring>
 
+using platform::asciiLower;
+using platform::findBytes;
+using platform::findLastBytes;
+using platform::isXmlSpace;
 using platform::textEquals;
 using platform::textFind;
 
@@ -14,16 +19,6 @@ namespace quillink {
 namespace {
 
 const QString kQuote = QStringLiteral("\"");
-
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool isAsciiLetter(char c)
-{
-    return lowerAscii(c) >= 'a' && lowerAscii(c) <= 'z';
-}
 
 // The text after the first `open` at or after from, up to the next `close` (to the end
 // when close is missing). Empty when open is missing.
@@ -62,11 +57,6 @@ bool hasAttribute(const QString &elementText, const QString &nameEq)
 
 constexpr qsizetype kLookLimit = 256; // how far past a quote the decision may look
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool isNameChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
@@ -79,7 +69,7 @@ ValueEnd quoteEndsValue(const char *p, const char *end)
 {
     const char *limit = end - p > kLookLimit ? p + kLookLimit : end;
     const char *q = p;
-    while (q < limit && isBlank(*q))
+    while (q < limit && isXmlSpace(*q))
         ++q;
     if (q == limit)
         return limit == end ? ValueEnd::NeedMore : ValueEnd::No;
@@ -114,53 +104,12 @@ qsizetype findOutsideValues(QByteArrayView haystack, QByteArrayView needle, qsiz
                 inValue = false;
         } else if (c == '"' && pos > 0 && data[pos - 1] == '=') {
             inValue = true;
-        } else if (lowerAscii(c) == lowerAscii(needle[0]) && haystack.size() - pos >= needle.size()
+        } else if (asciiLower(c) == asciiLower(needle[0]) && haystack.size() - pos >= needle.size()
             && qstrnicmp(data + pos, needle.data(), needle.size()) == 0) {
             return pos;
         }
     }
     return -1;
-}
-
-qsizetype findLastBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype before)
-{
-    if (before < 0 || before > haystack.size())
-        before = haystack.size();
-    for (qsizetype at = before - needle.size(); at >= 0; --at) {
-        if (qstrnicmp(haystack.data() + at, needle.data(), needle.size()) == 0)
-            return at;
-    }
-    return -1;
-}
-
-qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype from)
-{
-    if (from < 0)
-        from = 0;
-    if (needle.isEmpty())
-        return from <= haystack.size() ? from : -1;
-    if (haystack.size() - from < needle.size())
-        return -1;
-    const char *data = haystack.data();
-    const qsizetype last = haystack.size() - needle.size();
-    if (!isAsciiLetter(needle[0])) {
-        // Tags begin with "<": find candidates with memchr, then compare the rest.
-        qsizetype pos = from;
-        while (pos <= last) {
-            const void *hit = std::memchr(data + pos, needle[0], size_t(last - pos + 1));
-            if (!hit)
-                return -1;
-            const qsizetype at = static_cast<const char *>(hit) - data;
-            if (qstrnicmp(data + at, needle.data(), needle.size()) == 0)
-                return at;
-            pos = at + 1;
-        }
-        return -1;
-    }
-    const auto equal = [](char a, char b) { return lowerAscii(a) == lowerAscii(b); };
-    const char *hit = std::search(
-        data + from, data + haystack.size(), needle.data(), needle.data() + needle.size(), equal);
-    return hit == data + haystack.size() ? -1 : hit - data;
 }
 
 QString rootName(const QByteArray &message)

@@ -9,11 +9,6 @@
 
 namespace quillink {
 
-// Index of needle in haystack at or after from, ASCII letter case ignored; -1 if none.
-qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype from = 0);
-// The last such index whose needle ends at or before `before` (-1: the end); -1 if none.
-qsizetype findLastBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype before = -1);
-
 // Attribute values. The server echoes the tab id and the query inside double quotes, and
 // they may hold tags or quotes of their own. A value opens at =" and is closed by the first
 // quote that is followed by what may follow a value: the end of the tag (">", "/>", "?>")
@@ -23,7 +18,7 @@ enum class ValueEnd { No, Yes, NeedMore };
 // Whether the quote just before afterQuote closes a value; NeedMore when the bytes up to
 // end do not tell yet.
 ValueEnd quoteEndsValue(const char *afterQuote, const char *end);
-// Like findBytes, for a needle that lies outside every attribute value.
+// Like platform::findBytes, for a needle that lies outside every attribute value.
 qsizetype findOutsideValues(QByteArrayView haystack, QByteArrayView needle, qsizetype from = 0);
 
 // The root element's name: the text between the first "<" from the 55th character on

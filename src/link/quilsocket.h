@@ -2,6 +2,7 @@
 // The connection to the catalog server. It moves bytes: it writes frames, collects the
 // arriving bytes until a message is whole and hands each message to the link's steps.
 #include "link/messagebuffer.h"
+#include "platform/text.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,7 @@ public:
 
     bool isConnected() const { return state() == ConnectedState; }
     // Whether a server is set up for this socket (a first start has none).
-    bool hasServer() const { return !address.trimmed().isEmpty(); }
+    bool hasServer() const { return !platform::isBlank(address); }
     // Connects to address and port unless connected or already connecting. The receive
     // buffer starts empty on every new connection. Nothing happens without a server.
     void connectToServer();

@@ -1,5 +1,7 @@
 #include "platform/numbers.h"
 
+#include "platform/text.h"
+
 #include <cmath>
 #include <limits>
 
@@ -9,7 +11,7 @@ double leadingNumber(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+    while (i < n && isSpaceOrTab(text[i]))
         ++i;
     bool negative = false;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) {

@@ -64,4 +64,9 @@ int textFieldCount(const QString &text, const QString &separator)
     return int(textSplit(text, separator).size());
 }
 
+bool isBlank(QStringView text)
+{
+    return text.trimmed().isEmpty();
+}
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 // Text helpers: every comparison and search ignores letter case, one rule system-wide.
+// Also the blank tests.
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,13 @@ QStringList textSplit(const QString &text, const QString &separator);
 QString textField(const QString &text, const QString &separator, int n);
 // Number of fields of text split at separator (0 for an empty text).
 int textFieldCount(const QString &text, const QString &separator);
+
+// Whether the text is empty or only white space, as QString::trimmed() sees white space.
+bool isBlank(QStringView text);
+// The blanks that the number readers skip before a number: a space or a tab, nothing else.
+constexpr bool isSpaceOrTab(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "prefs/prefsvalidation.h"
 
 #include "platform/loc.h"
+#include "platform/text.h"
 #include "prefs/prefsw.h"
 #include "settings/gfs.h"
 
@@ -38,7 +39,7 @@ Refusal containsRefusal(Field field, const QString &part)
 
 std::optional<Refusal> checkServerField(Field field, const QString &text, bool mayBeBlank)
 {
-    if (!mayBeBlank && text.trimmed().isEmpty())
+    if (!mayBeBlank && platform::isBlank(text))
         return Refusal { field,
             platform::loc("prefsW.msg_mustnotbeempty", "%1 must not be empty.")
                 .arg(fieldName(field)) };
@@ -59,9 +60,9 @@ std::optional<Refusal> checkServerField(Field field, const QString &text, bool m
 bool wholeNumberWithin(const QString &text, qint64 low, qint64 high)
 {
     qsizetype from = 0, to = text.size();
-    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
+    while (from < to && platform::isSpaceOrTab(text[from]))
         ++from;
-    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
+    while (to > from && platform::isSpaceOrTab(text[to - 1]))
         --to;
     const QString digits = text.mid(from, to - from);
     if (digits.isEmpty() || digits.size() > 18)
@@ -95,7 +96,7 @@ QString fieldName(Field field)
 bool serverIsBlank(const QString &name, const QString &address, const QString &port)
 {
     const QString p = port.trimmed();
-    return name.trimmed().isEmpty() && address.trimmed().isEmpty()
+    return platform::isBlank(name) && platform::isBlank(address)
         && (p.isEmpty() || p == QLatin1String("0"));
 }
 

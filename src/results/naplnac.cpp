@@ -2,6 +2,7 @@
 
 #include "mainwindow/mainwind.h"
 #include "mainwindow/tablistbox.h"
+#include "platform/bytetext.h"
 #include "platform/loc.h"
 #include "platform/notifier.h"
 #include "platform/progresswheel.h"
@@ -44,15 +45,6 @@ QString headingsText(TabKind kind)
         = QStringLiteral("Name; ; ;Size;Changed;Created;MacType;MacCreator;Path");
     return kind == TabKind::Browse ? platform::loc("mainWind.xt_browseheadings", fallback)
                                    : platform::loc("mainWind.xt_searchheadings", fallback);
-}
-
-bool isBlankText(const QByteArray &text)
-{
-    for (char c : text) {
-        if (!(c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'))
-            return false;
-    }
-    return true;
 }
 
 // Reads the records of the later parts of a large text on threads of their own. The text is
@@ -275,7 +267,7 @@ naplnac *naplnac::start(mainWind *window, tablistbox *list, const QByteArray &re
 
 void naplnac::run()
 {
-    const bool blank = isBlankText(dataforme);
+    const bool blank = platform::isBlankBytes(dataforme);
     // A text that is not blank but holds no record still clears the list (and a browse list
     // gets its parent row); only a blank text is the empty result.
     thattablistbox->hideProgress();

@@ -1,5 +1,6 @@
 #include "results/recordparser.h"
 
+#include "platform/bytetext.h"
 #include "platform/numbers.h"
 
 #include <QVarLengthArray>
@@ -21,53 +22,9 @@ namespace {
 constexpr char kRecordOpen[] = "<record ";
 constexpr qsizetype kRecordOpenLen = 8;
 
-inline bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-inline char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-
-// Needle in lower case; the text is folded as it is compared (ASCII letters only, as every
-// name and marker we look for is ASCII).
-bool equalsFolded(const char *text, const char *lowerNeedle, qsizetype len)
-{
-    for (qsizetype i = 0; i < len; ++i) {
-        if (asciiLower(text[i]) != lowerNeedle[i])
-            return false;
-    }
-    return true;
-}
-
-qsizetype findFolded(QByteArrayView text, const char *lowerNeedle, qsizetype len, qsizetype from)
-{
-    const char *d = text.data();
-    const qsizetype n = text.size();
-    const char first = lowerNeedle[0];
-    const char firstUpper = (first >= 'a' && first <= 'z') ? char(first - 32) : first;
-    if (first == firstUpper) {
-        // The usual case ("<record ", " vis="): memchr finds the candidates.
-        for (qsizetype i = from; i + len <= n;) {
-            const void *hit = std::memchr(d + i, first, size_t(n - len - i + 1));
-            if (!hit)
-                return -1;
-            i = static_cast<const char *>(hit) - d;
-            if (equalsFolded(d + i + 1, lowerNeedle + 1, len - 1))
-                return i;
-            ++i;
-        }
-        return -1;
-    }
-    for (qsizetype i = from; i + len <= n; ++i) {
-        const char c = d[i];
-        if ((c == first || c == firstUpper) && equalsFolded(d + i + 1, lowerNeedle + 1, len - 1))
-            return i;
-    }
-    return -1;
-}
+using platform::asciiLower;
+using platform::equalsFolded;
+using platform::isAsciiSpace;
 
 int attributeOf(const char *name, qsizetype len)
 {
@@ -112,26 +69,14 @@ Span rowValue(QByteArrayView text, const RecordItem &item, Attribute a)
     if (!item.present[a])
         return Span::blank();
     const Span s = item.values[a];
-    const char *d = text.data() + s.off;
-    for (quint32 i = 0; i < s.len; ++i) {
-        if (!isSpace(d[i]))
-            return s;
-    }
-    return Span::blank();
+    return platform::isBlankBytes(QByteArrayView(text.data() + s.off, s.len)) ? Span::blank() : s;
 }
 
 bool bytesEqualIgnoringCase(QByteArrayView a, QByteArrayView b)
 {
-    bool ascii = true;
-    for (char c : a)
-        ascii = ascii && uchar(c) < 0x80;
-    for (char c : b)
-        ascii = ascii && uchar(c) < 0x80;
-    if (!ascii)
+    if (!platform::isAsciiBytes(a) || !platform::isAsciiBytes(b))
         return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return asciiLower(x) == asciiLower(y);
-    });
+    return platform::equalsIgnoringAsciiCase(a, b);
 }
 
 // The name up to its first ":" unless that part equals the part after it; then the whole name.
@@ -200,12 +145,13 @@ Span diskPart(QByteArrayView text, Span disk, int n)
 bool isDiskListing(QByteArrayView text)
 {
     static const char needle[] = " vis=\"quil-disk\"";
-    return findFolded(text, needle, qsizetype(sizeof(needle) - 1), 0) >= 0;
+    return platform::findBytes(text, needle) >= 0;
 }
 
 std::optional<RecordItem> nextRecordItem(QByteArrayView text, qsizetype from)
 {
-    const qsizetype at = findFolded(text, kRecordOpen, kRecordOpenLen, from);
+    const qsizetype at
+        = platform::findBytes(text, QByteArrayView(kRecordOpen, kRecordOpenLen), from);
     if (at < 0)
         return std::nullopt;
     const char *d = text.data();
@@ -215,7 +161,7 @@ std::optional<RecordItem> nextRecordItem(QByteArrayView text, qsizetype from)
     qsizetype p = at + kRecordOpenLen;
     while (p < n) {
         const char c = d[p];
-        if (isSpace(c)) {
+        if (isAsciiSpace(c)) {
             ++p;
             continue;
         }
@@ -237,20 +183,20 @@ std::optional<RecordItem> nextRecordItem(QByteArrayView text, qsizetype from)
             continue;
         }
         const qsizetype nameStart = p;
-        while (p < n && !isSpace(d[p]) && d[p] != '=' && d[p] != '"' && d[p] != '/' && d[p] != '>'
-            && d[p] != '<')
+        while (p < n && !isAsciiSpace(d[p]) && d[p] != '=' && d[p] != '"' && d[p] != '/'
+            && d[p] != '>' && d[p] != '<')
             ++p;
         const qsizetype nameEnd = p;
         if (nameEnd == nameStart) {
             ++p; // a stray "=", ">" or "/"
             continue;
         }
-        while (p < n && isSpace(d[p]))
+        while (p < n && isAsciiSpace(d[p]))
             ++p;
         if (p >= n || d[p] != '=')
             continue;
         ++p;
-        while (p < n && isSpace(d[p]))
+        while (p < n && isAsciiSpace(d[p]))
             ++p;
         if (p >= n || d[p] != '"')
             continue;

@@ -1,5 +1,6 @@
 #include "results/rowordering.h"
 
+#include "platform/bytetext.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "results/resultmodel.h"
@@ -220,7 +221,7 @@ std::vector<quint32> foldedRanks(const std::vector<QByteArrayView> &texts)
     for (size_t i = 0; i < n; ++i) {
         at[i] = { quint32(arena.size()), quint32(texts[i].size()) };
         for (char c : texts[i])
-            arena += (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+            arena += platform::asciiLower(c);
     }
     auto view
         = [&](quint32 i) { return std::string_view(arena.data() + at[i].first, at[i].second); };
@@ -338,7 +339,7 @@ std::vector<quint32> icuRanks(const std::vector<QByteArrayView> &texts, UCollato
                 QString wide;
                 const UChar *chars = nullptr;
                 qsizetype length = text.size();
-                if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })) {
+                if (platform::isAsciiBytes(text)) {
                     utf16.assign(text.begin(), text.end());
                     chars = utf16.data();
                 } else {
@@ -427,12 +428,7 @@ std::vector<quint32> collationRanks(const std::vector<QByteArrayView> &texts, co
         }
         return collatorRanks(texts, locale);
     }
-    bool ascii = true;
-    for (const QByteArrayView &text : texts) {
-        for (char c : text)
-            ascii = ascii && uchar(c) < 0x80;
-    }
-    if (ascii)
+    if (std::all_of(texts.begin(), texts.end(), platform::isAsciiBytes))
         return foldedRanks(texts);
     const Distinct d = distinctTexts(texts);
     const size_t u = d.unique.size();

@@ -71,11 +71,6 @@ QStringList quotedValues(const QString &element, int count)
     return values;
 }
 
-bool isBlank(const QString &s)
-{
-    return s.trimmed().isEmpty();
-}
-
 // The number the value begins with; a limit that is not positive leaves the start value.
 qint32 pingLimitFrom(const QString &text)
 {
@@ -121,7 +116,8 @@ void parsePrefs(const QString &text, PrefsValues &values)
             if (!element.contains(kQuote))
                 continue;
             const QStringList v = quotedValues(element, 3);
-            if (isBlank(v[0]) || isBlank(v[1]) || platform::leadingNumber(v[2]) <= 0)
+            if (platform::isBlank(v[0]) || platform::isBlank(v[1])
+                || platform::leadingNumber(v[2]) <= 0)
                 continue;
             values.serverlist << gfs::serverEntry(v[0], v[1], v[2]);
         }
