@@ -11,6 +11,7 @@
 #include "platform/localfiles.h"
 #include "platform/notifier.h"
 #include "platform/picturebutton.h"
+#include "platform/text.h"
 #include "resources/pictures.h"
 #include "results/browseactions.h"
 #include "results/listactions.h"
@@ -200,8 +201,9 @@ void TestListActions::itemNameAndQuoting()
     r.tag0 = QStringLiteral(" x ");
     QCOMPARE(results::itemName(r), QStringLiteral(" x ")); // kept untrimmed
 
-    QCOMPARE(results::quoted(QStringLiteral("Bob's '' x")), QStringLiteral("Bob''s '''' x"));
-    QCOMPARE(results::quoted(QStringLiteral("plain")), QStringLiteral("plain"));
+    QCOMPARE(platform::doubledSingleQuotes(QStringLiteral("Bob's '' x")),
+        QStringLiteral("Bob''s '''' x"));
+    QCOMPARE(platform::doubledSingleQuotes(QStringLiteral("plain")), QStringLiteral("plain"));
 }
 
 void TestListActions::browseStepFrames_data()

@@ -26,6 +26,8 @@ private slots:
     void textHelpersIgnoreCase();
     void blankTexts_data();
     void blankTexts();
+    void sqlQuoting_data();
+    void sqlQuoting();
     void byteSearch_data();
     void byteSearch();
     void whiteSpaceBytes_data();
@@ -184,6 +186,40 @@ void TestTextFunctions::blankTexts()
     QFETCH(QString, text);
     QFETCH(bool, blank);
     QCOMPARE(platform::isBlank(text), blank);
+}
+
+void TestTextFunctions::sqlQuoting_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("doubled");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("plain") << "plain"
+                           << "plain"
+                           << "'plain'";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "''";
+    QTest::newRow("one quote") << "'"
+                               << "''"
+                               << "''''";
+    QTest::newRow("quotes, doubled ones too") << "Bob's '' x"
+                                              << "Bob''s '''' x"
+                                              << "'Bob''s '''' x'";
+    QTest::newRow("a value that tries to end the string") << "' OR 1=1 --"
+                                                          << "'' OR 1=1 --"
+                                                          << "''' OR 1=1 --'";
+    QTest::newRow("double quotes stay") << "a\"b"
+                                        << "a\"b"
+                                        << "'a\"b'";
+}
+
+void TestTextFunctions::sqlQuoting()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, doubled);
+    QFETCH(QString, literal);
+    QCOMPARE(platform::doubledSingleQuotes(value), doubled);
+    QCOMPARE(platform::sqlStringLiteral(value), literal);
 }
 
 void TestTextFunctions::byteSearch_data()

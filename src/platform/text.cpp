@@ -69,4 +69,15 @@ bool isBlank(QStringView text)
     return text.trimmed().isEmpty();
 }
 
+QString doubledSingleQuotes(const QString &value)
+{
+    QString out = value;
+    return out.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+QString sqlStringLiteral(const QString &value)
+{
+    return QLatin1Char('\'') + doubledSingleQuotes(value) + QLatin1Char('\'');
+}
+
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // Text helpers: every comparison and search ignores letter case, one rule system-wide.
-// Also the blank tests.
+// Also the blank tests and the quoting of values in SQL text.
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +28,10 @@ constexpr bool isSpaceOrTab(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
+
+// The value with each ' doubled, for a place between single quotes in SQL text.
+QString doubledSingleQuotes(const QString &value);
+// The value as an SQL string literal: between single quotes, each ' inside doubled.
+QString sqlStringLiteral(const QString &value);
 
 } // namespace platform

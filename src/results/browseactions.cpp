@@ -27,7 +27,7 @@ ActionRow actionRowFor(const ResultModel &model, int row)
 
 QString itemName(const ActionRow &row)
 {
-    return row.tag0.trimmed().isEmpty() ? row.cell0 : row.tag0;
+    return platform::isBlank(row.tag0) ? row.cell0 : row.tag0;
 }
 
 QString localPath(const ActionRow &row)
@@ -35,16 +35,10 @@ QString localPath(const ActionRow &row)
     return row.cell8 + itemName(row);
 }
 
-QString quoted(const QString &value)
-{
-    QString out = value;
-    return out.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
 // "ppath='<path>';''''';<disk id>": list the folder at path on the disk.
 static QString folderQuery(const QString &path, const QString &diskId)
 {
-    return QStringLiteral("ppath='") + quoted(path) + QLatin1Char('\'') + kQualifierSeparator
+    return QStringLiteral("ppath=") + platform::sqlStringLiteral(path) + kQualifierSeparator
         + diskId;
 }
 

@@ -31,9 +31,6 @@ QString itemName(const ActionRow &row);
 // Where the item would lie on this computer: the Path text followed by the item's name.
 QString localPath(const ActionRow &row);
 
-// A value for a place between single quotes: each ' doubled.
-QString quoted(const QString &value);
-
 // The query field of the browse step that the row's picture leads to: up (the parent row),
 // into a disk, into a folder; nullopt for any other row. A value that holds the frame
 // separator would shift the request's fields: that is a platform::Failure.
