@@ -5,7 +5,8 @@
 #include "fuzzsupport.h"
 #include "mainwindow/searchphrase.h"
 #include "settings/textfunctions.h"
-#include "sqlmaker/smartwin.h"
+#include "sqlmaker/condition.h"
+#include "sqlmaker/texts.h"
 
 #include <QRegularExpression>
 
@@ -89,27 +90,27 @@ QString choice(int n, const QString &equal, const QString &greater, const QStrin
 void checkCondition(const QByteArray &flags, const QByteArrayList &f)
 {
     const auto text = [&](int i) { return QString::fromUtf8(f[i]); };
-    smartwin::Criteria c;
+    sqlmaker::Criteria c;
     c.name = { bit(flags, 0), text(1), bit(flags, 8) };
-    c.visibility
-        = { bit(flags, 1), bit(flags, 16) ? smartwin::xt_visible() : smartwin::xt_invisible() };
+    c.visibility = { bit(flags, 1),
+        bit(flags, 16) ? sqlmaker::Texts::xt_visible() : sqlmaker::Texts::xt_invisible() };
     c.size = { bit(flags, 2),
-        choice(twoBits(flags, 10), smartwin::xt_equalto(), smartwin::xt_morethan(),
-            smartwin::xt_lessthan()),
+        choice(twoBits(flags, 10), sqlmaker::Texts::xt_equalto(), sqlmaker::Texts::xt_morethan(),
+            sqlmaker::Texts::xt_lessthan()),
         text(2) };
     c.created = { bit(flags, 3),
-        choice(twoBits(flags, 12), smartwin::xt_createdequalto(), smartwin::xt_createdafter(),
-            smartwin::xt_createdbefore()),
+        choice(twoBits(flags, 12), sqlmaker::Texts::xt_createdequalto(),
+            sqlmaker::Texts::xt_createdafter(), sqlmaker::Texts::xt_createdbefore()),
         { text(3), text(4), text(5), text(6), text(7), text(8) } };
     c.modified = { bit(flags, 4),
-        choice(twoBits(flags, 14), smartwin::xt_modifiedequalto(), smartwin::xt_modifiedafter(),
-            smartwin::xt_modifiedbefore()),
+        choice(twoBits(flags, 14), sqlmaker::Texts::xt_modifiedequalto(),
+            sqlmaker::Texts::xt_modifiedafter(), sqlmaker::Texts::xt_modifiedbefore()),
         { text(9), text(10), text(11), text(12), text(13), text(14) } };
     c.type = { bit(flags, 5), text(15) };
     c.creator = { bit(flags, 6), text(16) };
     c.path = { bit(flags, 7), text(17), bit(flags, 9) };
 
-    const QString sql = smartwin::vytvorfrazu(c);
+    const QString sql = sqlmaker::buildCondition(c);
     const Lexed lexed = lex(sql);
     FUZZ_CHECK(lexed.closed);
 

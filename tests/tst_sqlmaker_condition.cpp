@@ -1,18 +1,19 @@
 // The SQL maker's condition: clauses, their order and operators, numbers, dates and quoting;
 // every condition must also be a valid WHERE clause over the catalog's columns.
-#include "sqlmaker/smartwin.h"
+#include "sqlmaker/condition.h"
+#include "sqlmaker/texts.h"
 
 #include <QTranslator>
 #include <QtTest>
 
 #include <sqlite3.h>
 
-using Criteria = smartwin::Criteria;
-Q_DECLARE_METATYPE(smartwin::Criteria)
+using sqlmaker::Criteria;
+Q_DECLARE_METATYPE(sqlmaker::Criteria)
 
 namespace {
 
-smartwin::DateCriterion date(const QString &choice, std::array<QString, 6> parts)
+sqlmaker::DateCriterion date(const QString &choice, std::array<QString, 6> parts)
 {
     return { true, choice, parts };
 }
@@ -86,7 +87,7 @@ void TestSqlMakerCondition::condition_data()
     QTest::addColumn<Criteria>("criteria");
     QTest::addColumn<QString>("expected");
 
-    const QString eq = smartwin::xt_createdequalto();
+    const QString eq = sqlmaker::Texts::xt_createdequalto();
     const std::array<QString, 6> epoch { "1904", "01", "01", "00", "00", "00" };
     Criteria c;
 
@@ -200,7 +201,7 @@ void TestSqlMakerCondition::condition()
 {
     QFETCH(Criteria, criteria);
     QFETCH(QString, expected);
-    const QString built = smartwin::vytvorfrazu(criteria);
+    const QString built = sqlmaker::buildCondition(criteria);
     QCOMPARE(built, expected);
 
     if (!built.isEmpty()) {
@@ -217,14 +218,14 @@ void TestSqlMakerCondition::quotedValuesMatchLiterally()
     QString error;
     Criteria c;
     c.name = { true, "it's", false };
-    QCOMPARE(catalog.select(smartwin::vytvorfrazu(c), &error), QStringList { "it's here" });
+    QCOMPARE(catalog.select(sqlmaker::buildCondition(c), &error), QStringList { "it's here" });
     c.type = { true, "it's" };
     c.creator = { true, "o'k" };
-    QCOMPARE(catalog.select(smartwin::vytvorfrazu(c), &error), QStringList { "it's here" });
+    QCOMPARE(catalog.select(sqlmaker::buildCondition(c), &error), QStringList { "it's here" });
     // A quote cannot end the value early and bring in a clause of its own.
     c = {};
     c.name = { true, "' OR 1=1 OR name='", true };
-    QCOMPARE(catalog.select(smartwin::vytvorfrazu(c), &error), QStringList());
+    QCOMPARE(catalog.select(sqlmaker::buildCondition(c), &error), QStringList());
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -236,14 +237,14 @@ void TestSqlMakerCondition::popupsAreReadByTheConstantsCurrentText()
     QCoreApplication::installTranslator(&translator);
     Criteria c;
     c.size = { true, "greater", "3" };
-    QCOMPARE(smartwin::vytvorfrazu(c), "size>3");
+    QCOMPARE(sqlmaker::buildCondition(c), "size>3");
     c.size.choice = "more than";
-    QCOMPARE(smartwin::vytvorfrazu(c), "size=3");
+    QCOMPARE(sqlmaker::buildCondition(c), "size=3");
     c = {};
     c.visibility = { true, "visible" };
-    QCOMPARE(smartwin::vytvorfrazu(c), "vis=0");
+    QCOMPARE(sqlmaker::buildCondition(c), "vis=0");
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(smartwin::vytvorfrazu(c), "vis=1");
+    QCOMPARE(sqlmaker::buildCondition(c), "vis=1");
 }
 
 QTEST_GUILESS_MAIN(TestSqlMakerCondition)

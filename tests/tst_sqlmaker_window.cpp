@@ -4,6 +4,7 @@
 #include "platform/dates.h"
 #include "platform/notifier.h"
 #include "resources/pictures.h"
+#include "sqlmaker/condition.h"
 #include "sqlmaker/controls.h"
 #include "sqlmaker/smartwin.h"
 
@@ -281,7 +282,7 @@ void TestSqlMakerWindow::dateFieldsShiftDigitsIn()
         QCOMPARE(f->cursorPosition(), f->text().size());
         QVERIFY(!f->hasSelectedText());
         // each digit rebuilds the condition at once
-        QCOMPARE(condition(m_win), smartwin::vytvorfrazu(m_win->criteria()));
+        QCOMPARE(condition(m_win), sqlmaker::buildCondition(m_win->criteria()));
         const auto &parts
             = created ? m_win->criteria().created.parts : m_win->criteria().modified.parts;
         QVERIFY(std::find(parts.begin(), parts.end(), after.at(i)) != parts.end());

@@ -291,6 +291,16 @@ void mainWind::Event_Activate()
     }
 }
 
+QWidget *mainWind::conditionWindow()
+{
+    return this;
+}
+
+void mainWind::placeCondition(const QString &condition)
+{
+    searchField->setText(condition);
+}
+
 void mainWind::Event_Deactivate()
 {
     aktivne = false;

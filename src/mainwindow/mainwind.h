@@ -1,6 +1,8 @@
 #pragma once
 // The main window: search bar, info line, databases list, and a tab bar over a page panel
 // with one page and one set of per-tab controls per search or browse tab.
+#include "sqlmaker/conditiontarget.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -26,7 +28,7 @@ class PictureButton;
 class ProgressWheel;
 } // namespace platform
 
-class mainWind : public QMainWindow
+class mainWind : public QMainWindow, public sqlmaker::ConditionTarget
 {
     Q_OBJECT
 public:
@@ -162,6 +164,10 @@ public:
     static QString sot_foldersonly();
     static QString sot_advsearch();
     static QString sot_basicsearch();
+
+    // The SQL maker places its condition into this window's search field.
+    QWidget *conditionWindow() override;
+    void placeCondition(const QString &condition) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

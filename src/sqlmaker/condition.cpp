@@ -1,29 +1,25 @@
-// The condition that the SQL maker builds from its criteria, and its named texts.
-#include "sqlmaker/smartwin.h"
+#include "sqlmaker/condition.h"
 
 #include "platform/dates.h"
-#include "platform/loc.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "sqlmaker/texts.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace sqlmaker {
+
 namespace {
 
-// A value between single quotes: each ' doubled, so the value stays one SQL string.
-QString quoted(const QString &value)
-{
-    QString text = value;
-    text.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
+using platform::sqlStringLiteral;
 
-QString likeClause(const char *column, const smartwin::TextCriterion &row)
+QString likeClause(const char *column, const TextCriterion &row)
 {
     const QString col = QLatin1String(column);
     const QString lhs = row.caseSensitive ? col : QStringLiteral("lower(%1)").arg(col);
-    return lhs + QLatin1String(" LIKE ") + quoted(QLatin1Char('%') + row.text + QLatin1Char('%'));
+    return lhs + QLatin1String(" LIKE ")
+        + sqlStringLiteral(QLatin1Char('%') + row.text + QLatin1Char('%'));
 }
 
 // ">" for the "after"/"more than" item, "<" for the "before"/"less than" item, else "=".
@@ -52,7 +48,7 @@ qint64 floorDiv(qint64 a, qint64 b)
 // Date-seconds of the six parts. Parts beyond their calendar range carry over (month 13 is
 // January of the next year, day 0 the last day of the month before, hour 24 the next day);
 // the year is kept within 1 to 9999 once the months have been carried into it.
-qint64 dateSeconds(const smartwin::DateCriterion &row)
+qint64 dateSeconds(const DateCriterion &row)
 {
     const qint64 year = wholeNumber(row.parts[0], 1'000'000);
     const qint64 month = wholeNumber(row.parts[1], 1'000'000);
@@ -69,8 +65,8 @@ qint64 dateSeconds(const smartwin::DateCriterion &row)
         + second;
 }
 
-QString dateClause(const char *column, const smartwin::DateCriterion &row, const QString &after,
-    const QString &before)
+QString dateClause(
+    const char *column, const DateCriterion &row, const QString &after, const QString &before)
 {
     return QLatin1String(column) + comparison(row.choice, after, before)
         + QString::number(dateSeconds(row));
@@ -78,99 +74,34 @@ QString dateClause(const char *column, const smartwin::DateCriterion &row, const
 
 } // namespace
 
-QString smartwin::vytvorfrazu(const Criteria &c)
+QString buildCondition(const Criteria &c)
 {
     QStringList clauses;
     if (c.name.ticked)
         clauses << likeClause("name", c.name);
     if (c.visibility.ticked)
-        clauses << (platform::textEquals(c.visibility.choice, xt_visible())
+        clauses << (platform::textEquals(c.visibility.choice, Texts::xt_visible())
                 ? QStringLiteral("vis=1")
                 : QStringLiteral("vis=0"));
     if (c.size.ticked) {
         const double size = std::round(platform::leadingNumber(c.size.size));
-        clauses << QLatin1String("size") + comparison(c.size.choice, xt_morethan(), xt_lessthan())
+        clauses << QLatin1String("size")
+                + comparison(c.size.choice, Texts::xt_morethan(), Texts::xt_lessthan())
                 + QString::number(platform::toInt64(size));
     }
     if (c.created.ticked)
-        clauses << dateClause("dcr", c.created, xt_createdafter(), xt_createdbefore());
+        clauses << dateClause(
+            "dcr", c.created, Texts::xt_createdafter(), Texts::xt_createdbefore());
     if (c.modified.ticked)
-        clauses << dateClause("dmd", c.modified, xt_modifiedafter(), xt_modifiedbefore());
+        clauses << dateClause(
+            "dmd", c.modified, Texts::xt_modifiedafter(), Texts::xt_modifiedbefore());
     if (c.type.ticked)
-        clauses << QLatin1String("mt=") + quoted(c.type.code);
+        clauses << QLatin1String("mt=") + sqlStringLiteral(c.type.code);
     if (c.creator.ticked)
-        clauses << QLatin1String("mc=") + quoted(c.creator.code);
+        clauses << QLatin1String("mc=") + sqlStringLiteral(c.creator.code);
     if (c.path.ticked)
         clauses << likeClause("ppath", c.path);
     return clauses.join(QLatin1String(" AND "));
 }
 
-QString smartwin::xt_visible()
-{
-    return platform::loc("smartwin.xt_visible", "visible");
-}
-
-QString smartwin::xt_invisible()
-{
-    return platform::loc("smartwin.xt_invisible", "invisible");
-}
-
-QString smartwin::xt_equalto()
-{
-    return platform::loc("smartwin.xt_equalto", "equal to");
-}
-
-QString smartwin::xt_lessthan()
-{
-    return platform::loc("smartwin.xt_lessthan", "less than");
-}
-
-QString smartwin::xt_morethan()
-{
-    return platform::loc("smartwin.xt_morethan", "more than");
-}
-
-QString smartwin::xt_createdequalto()
-{
-    return platform::loc("smartwin.xt_createdequalto", "created is equal to");
-}
-
-QString smartwin::xt_createdbefore()
-{
-    return platform::loc("smartwin.xt_createdbefore", "created before");
-}
-
-QString smartwin::xt_modifiedequalto()
-{
-    return platform::loc("smartwin.xt_modifiedequalto", "modified is equal to");
-}
-
-QString smartwin::xt_modifiedbefore()
-{
-    return platform::loc("smartwin.xt_modifiedbefore", "modified before");
-}
-
-QString smartwin::xt_modifiedafter()
-{
-    return platform::loc("smartwin.xt_modifiedafter", "modified after");
-}
-
-QString smartwin::xt_createdafter()
-{
-    return platform::loc("smartwin.xt_createdafter", "created after");
-}
-
-QString smartwin::xt_namecontains()
-{
-    return platform::loc("smartwin.xt_namecontains", "name contains ...");
-}
-
-QString smartwin::xt_sizeinbytes()
-{
-    return platform::loc("smartwin.xt_sizeinbytes", "size in bytes");
-}
-
-QString smartwin::xt_pathcontains()
-{
-    return platform::loc("smartwin.xt_pathcontains", "path contains ...");
-}
+} // namespace sqlmaker

@@ -10,7 +10,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using sqlmaker::CaseToggle;
@@ -450,7 +452,7 @@ bool smartwin::codeField_KeyDown(QLineEdit *field, const QKeyEvent *event)
     return false;
 }
 
-smartwin::Criteria smartwin::criteria() const
+sqlmaker::Criteria smartwin::criteria() const
 {
     const auto dateParts = [](const std::array<KeyField *, 6> &fields) {
         std::array<QString, 6> parts;
@@ -458,7 +460,7 @@ smartwin::Criteria smartwin::criteria() const
             parts[i] = fields[i]->text();
         return parts;
     };
-    Criteria c;
+    sqlmaker::Criteria c;
     c.name = { nRadio->isChecked(), nazovField->text(),
         caser->picture() != sqlmaker::caseInsensitivePicture() };
     c.visibility = { visRadio->isChecked(), visPopup->currentText() };
@@ -474,24 +476,27 @@ smartwin::Criteria smartwin::criteria() const
 
 void smartwin::vytvorfrazu()
 {
-    vytvorenaFraza = vytvorfrazu(criteria());
+    vytvorenaFraza = sqlmaker::buildCondition(criteria());
     SQLfraza->setPlainText(vytvorenaFraza);
 }
 
-QLineEdit *smartwin::targetSearchField() const
+sqlmaker::ConditionTarget *smartwin::liveTarget() const
 {
-    mainWind *target = almamater.data();
-    // A window that was shown and then closed waits for its deletion hidden: it counts as none.
-    if (!target || (target->isHidden() && target->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+    sqlmaker::ConditionTarget *target = almamater.data();
+    if (!target)
         return nullptr;
-    return target->findChild<QLineEdit *>(QStringLiteral("searchField"));
+    // A window that was shown and then closed waits for its deletion hidden: it counts as none.
+    const QWidget *window = target->conditionWindow();
+    if (window->isHidden() && window->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return nullptr;
+    return target;
 }
 
 void smartwin::PushButton1_Action()
 {
     vytvorfrazu();
-    if (QLineEdit *field = targetSearchField()) {
-        field->setText(SQLfraza->toPlainText());
+    if (sqlmaker::ConditionTarget *target = liveTarget()) {
+        target->placeCondition(SQLfraza->toPlainText());
         return;
     }
     platform::beep();

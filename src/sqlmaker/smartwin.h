@@ -4,10 +4,12 @@
 // One instance at most; all main windows share it. A main window in the SQL mode opens it
 // with smartwin::instance()->Show() and then sets almamater to itself; on activation it sets
 // almamater only when smartwin::exists(), so activating never makes or shows the window.
-#include "mainwindow/mainwind.h"
+// The window knows its target only as a sqlmaker::ConditionTarget.
+#include "sqlmaker/condition.h"
+#include "sqlmaker/conditiontarget.h"
+#include "sqlmaker/texts.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -26,53 +28,10 @@ class CaseToggle;
 class KeyField;
 } // namespace sqlmaker
 
-class smartwin : public QDialog
+class smartwin : public QDialog, public sqlmaker::Texts
 {
     Q_OBJECT
 public:
-    // What the condition is built from: each row's tick and what its controls show.
-    // Popup choices are the chosen items' texts; fields are their whole texts.
-    struct TextCriterion
-    {
-        bool ticked = false;
-        QString text;
-        bool caseSensitive = false; // the toggle shows anything but minicasenosens
-    };
-    struct ChoiceCriterion
-    {
-        bool ticked = false;
-        QString choice;
-    };
-    struct SizeCriterion
-    {
-        bool ticked = false;
-        QString choice;
-        QString size;
-    };
-    struct DateCriterion
-    {
-        bool ticked = false;
-        QString choice;
-        // year, month, day, hour, minute, second, as the fields hold them
-        std::array<QString, 6> parts;
-    };
-    struct CodeCriterion
-    {
-        bool ticked = false;
-        QString code;
-    };
-    struct Criteria
-    {
-        TextCriterion name;
-        ChoiceCriterion visibility;
-        SizeCriterion size;
-        DateCriterion created;
-        DateCriterion modified;
-        CodeCriterion type;
-        CodeCriterion creator;
-        TextCriterion path;
-    };
-
     // The single instance: the open window, or a new one, built and shown.
     static smartwin *instance();
     // Whether an SQL maker window is open and visible; never makes one.
@@ -81,33 +40,15 @@ public:
     // Shows the window and brings it to the front.
     void Show();
 
-    // The condition of the ticked rows, clauses joined by " AND " in row order.
-    static QString vytvorfrazu(const Criteria &criteria);
     // Rebuilds the condition from the controls into vytvorenaFraza and SQLfraza.
     void vytvorfrazu();
     // The criteria as the controls show them now.
-    Criteria criteria() const;
+    sqlmaker::Criteria criteria() const;
 
     // The condition built last.
     QString vytvorenaFraza;
     // The main window whose search field receives the condition; set by main windows.
-    QPointer<mainWind> almamater;
-
-    // Named texts of the window, looked up at each use.
-    static QString xt_visible();
-    static QString xt_invisible();
-    static QString xt_equalto();
-    static QString xt_lessthan();
-    static QString xt_morethan();
-    static QString xt_createdequalto();
-    static QString xt_createdbefore();
-    static QString xt_modifiedequalto();
-    static QString xt_modifiedbefore();
-    static QString xt_modifiedafter();
-    static QString xt_createdafter();
-    static QString xt_namecontains();
-    static QString xt_sizeinbytes();
-    static QString xt_pathcontains();
+    sqlmaker::TargetRef almamater;
 
     // "Place SQL command".
     void PushButton1_Action();
@@ -163,8 +104,8 @@ private:
     bool dateField_KeyDown(QLineEdit *field, const QKeyEvent *event, int keep);
     bool codeField_KeyDown(QLineEdit *field, const QKeyEvent *event);
 
-    // The search field of the target, or nullptr when there is none or it has closed.
-    QLineEdit *targetSearchField() const;
+    // The target, or nullptr when there is none or its window has closed.
+    sqlmaker::ConditionTarget *liveTarget() const;
 
     QFrame *Placard1 = nullptr;
     QCheckBox *nRadio = nullptr;
