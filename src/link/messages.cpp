@@ -59,7 +59,7 @@ constexpr qsizetype kLookLimit = 256; // how far past a quote the decision may l
 
 bool isNameChar(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+    return platform::isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'
         || c == '-' || c == ':' || c == '.';
 }
 

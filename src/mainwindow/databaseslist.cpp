@@ -10,7 +10,7 @@ QStringList rememberedTicks(const QList<Row> &rows)
 {
     QStringList ids;
     for (const Row &row : rows)
-        if (row.ticked && !row.id.trimmed().isEmpty())
+        if (row.ticked && !platform::isBlank(row.id))
             ids.append(row.id);
     return ids;
 }
