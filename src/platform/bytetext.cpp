@@ -7,7 +7,12 @@ namespace platform {
 
 bool isBlankBytes(QByteArrayView text)
 {
-    return std::all_of(text.begin(), text.end(), isAsciiSpace);
+    // A plain loop: called through a pointer, the test would not be inlined.
+    for (char c : text) {
+        if (!isAsciiSpace(c))
+            return false;
+    }
+    return true;
 }
 
 qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype from)
