@@ -2,13 +2,10 @@
 
 #include "app/apptexts.h"
 #include "app/menu.h"
-#include "mainwindow/mainwind.h"
 #include "platform/failures.h"
 #include "platform/notifier.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "prefs/aboutcredits.h"
-#include "prefs/prefsw.h"
 #include "settings/gfs.h"
 #include "settings/prefsfile.h"
 
@@ -31,18 +28,10 @@ app *app::instance()
 
 app::app()
 {
-    bindMenus();
-}
-
-void app::bindMenus()
-{
+    // The application's own menu commands; the ones that open windows are bound at start-up.
     Menu *menu = Menu::instance();
     connect(menu->find(QStringLiteral("FileQuit")), &QAction::triggered, this,
             [this] { _FileQuit_Action(); });
-    connect(menu->find(QStringLiteral("FileNewDBWindow")), &QAction::triggered, this,
-            [this] { _FileNewDBWindow_Action(); });
-    connect(menu->find(QStringLiteral("WindowAboutCredits")), &QAction::triggered, this,
-            [this] { _WindowAboutCredits_Action(); });
     connect(menu, &Menu::enableMenuItems, this, &app::Event_EnableMenuItems);
 }
 
@@ -79,39 +68,6 @@ bool app::checkPrefs(bool write, QString *error)
         gfs::PREFpingLIMIT = values.pingLimit;
     }
     return written;
-}
-
-void app::Event_Open()
-{
-    QString firstWriteFailure;
-    if (QFileInfo::exists(settingsPath())) {
-        try {
-            checkPrefs(false);
-        } catch (const platform::NilObjectFailure &failure) {
-            // The file stays as it is; start-up goes on with the start values.
-            platform::message(QString::fromStdString(failure.what())
-                              + QStringLiteral("\nQuillarium starts with default settings and "
-                                               "leaves that file unchanged."));
-        }
-    } else {
-        QString error;
-        if (!checkPrefs(true, &error))
-            firstWriteFailure = apptexts::msg_firstwritefailed().arg(
-                                    QDir::toNativeSeparators(settingsPath()), error)
-                + QStringLiteral("\n\n");
-    }
-    findDefaultServer();
-    setMenuTexts();
-    _FileNewDBWindow_Action();
-    if (gfs::serverlist.isEmpty()) {
-        // One message: a failed first write, the setup prompt, and the road to a server.
-        platform::message(firstWriteFailure + apptexts::msg_needtosetup() + QStringLiteral("\n\n")
-            + apptexts::msg_firststeps().arg(prefsW::tit_preferences(), Menu::ServerMenu()->text(),
-                Menu::ServerConnect()->text()));
-        prefsW::instance()->show();
-        prefsW::instance()->raise();
-        prefsW::instance()->activateWindow();
-    }
 }
 
 void app::findDefaultServer()
@@ -156,29 +112,6 @@ bool app::_FileQuit_Action()
 {
     QCoreApplication::exit(0);
     return false;
-}
-
-bool app::_FileNewDBWindow_Action()
-{
-    auto *window = new mainWind;
-    window->show();
-    return false;
-}
-
-bool app::_WindowAboutCredits_Action()
-{
-    AboutCredits::instance()->show();
-    AboutCredits::instance()->raise();
-    AboutCredits::instance()->activateWindow();
-    return false;
-}
-
-bool app::_EditPreferences_Action()
-{
-    prefsW::instance()->show();
-    prefsW::instance()->raise();
-    prefsW::instance()->activateWindow();
-    return true;
 }
 
 void app::mainWindowClosed()

@@ -1,6 +1,9 @@
 #pragma once
 // The application object: start-up, the application-level menu commands, the
 // handler of failures nothing else caught, and the state shared through it.
+// Start-up and the commands that open windows (Event_Open, bindMenus and the three window
+// actions) are defined in startup/startup.cpp, above the windows; the rest, in app.cpp, is
+// what the windows may use.
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
@@ -28,6 +31,8 @@ public:
     // Whether closing the last main window quits (true in the program, false in tests).
     bool quitOnLastMainWindow = false;
 
+    // Binds the window commands of the menu bar, reads or writes the settings and opens the
+    // first main window.
     void Event_Open();
     void Event_EnableMenuItems();
     // true: handled, the program goes on; false: the program must end.
@@ -55,6 +60,7 @@ private:
     void setMenuTexts();
 
     QString m_settingsFolder;
+    bool m_windowCommandsBound = false;
 };
 
 // The application object.
