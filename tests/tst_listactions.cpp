@@ -388,22 +388,13 @@ mainWind *TestListActions::openWindow()
 
 results::ResultModel *TestListActions::show(tablistbox *list, const QByteArray &records)
 {
-    const TabKind kind = results::tabKindFromText(list->lbttype);
-    auto *model = new results::ResultModel(list);
+    // The rows as the filler makes them, shown at once.
+    const TabKind kind = list->resultKind();
+    results::ResultModel *model = list->resultModel();
     model->startResult(records, kind);
-    std::vector<results::ResultRow> rows;
-    for (auto item = results::nextRecordItem(records, 0); item;
-         item = results::nextRecordItem(records, item->end))
-        if (auto row = results::rowFromItem(records, *item, kind))
-            rows.push_back(*row);
-    if (kind == TabKind::Browse && !rows.empty() && rows.front().kind == results::RowKind::Item) {
-        const results::ResultRow &first = rows.front();
-        model->appendParentRow(gfs::getParrentPath(results::spanText(records, first.ppath),
-                                   results::spanText(records, first.mark)),
-            first.diskId);
-    }
-    model->appendRows(rows.data(), qsizetype(rows.size()));
-    list->setModel(model);
+    if (const auto parent = results::parentRowOf(records, kind))
+        model->appendParentRow(parent->path, parent->diskId);
+    model->appendRows(results::rowsFromRecords(records, kind));
     list->setEnabled(true);
     return model;
 }

@@ -58,10 +58,7 @@ private slots:
 
 private:
     tablistbox *openTab(const QString &kind);
-    static ResultModel *modelOf(tablistbox *list)
-    {
-        return qobject_cast<ResultModel *>(list->model());
-    }
+    static ResultModel *modelOf(tablistbox *list) { return list->resultModel(); }
     static QString status(mainWind *w, int n) { return w->EditField1(n)->toPlainText(); }
     // Runs a filler to its end and returns the counts it wrote.
     QStringList fill(tablistbox *list, const QByteArray &text);
@@ -107,7 +104,7 @@ tablistbox *tst_Naplnac::openTab(const QString &kind)
 
 QStringList tst_Naplnac::fill(tablistbox *list, const QByteArray &text)
 {
-    QPointer<naplnac> filler = naplnac::start(m_window, list, text);
+    QPointer<naplnac> filler = list->showResult(text);
     if (!filler)
         return {};
     QSignalSpy counts(filler.data(), &naplnac::countChanged);
@@ -193,7 +190,7 @@ void tst_Naplnac::textWithoutRecords()
 void tst_Naplnac::secondResultReplacesTheFirst()
 {
     tablistbox *list = openTab(QStringLiteral("search"));
-    QPointer<naplnac> first = naplnac::start(m_window, list, records(100000));
+    QPointer<naplnac> first = list->showResult(records(100000));
     QVERIFY(first);
     QByteArray second = R"(<record name="only" size="1"/>)";
     fill(list, second);
@@ -223,7 +220,7 @@ void tst_Naplnac::closingTheTabMidFill()
 {
     openTab(QStringLiteral("search"));
     QPointer<tablistbox> list = openTab(QStringLiteral("search"));
-    QPointer<naplnac> filler = naplnac::start(m_window, list, records(100000));
+    QPointer<naplnac> filler = list->showResult(records(100000));
     QSignalSpy counts(filler.data(), &naplnac::countChanged);
     QVERIFY(counts.wait());
     QVERIFY(filler && !filler->isDone()); // closed while rows are still coming
@@ -237,7 +234,7 @@ void tst_Naplnac::closingTheTabMidFill()
 void tst_Naplnac::closingTheWindowMidFill()
 {
     tablistbox *list = openTab(QStringLiteral("browse"));
-    QPointer<naplnac> filler = naplnac::start(m_window, list, records(100000));
+    QPointer<naplnac> filler = list->showResult(records(100000));
     QSignalSpy counts(filler.data(), &naplnac::countChanged);
     QVERIFY(counts.wait());
     QVERIFY(filler && !filler->isDone()); // closed while rows are still coming

@@ -19,18 +19,14 @@ CompareRowInput row(const QString &cell0, const QString &cell, const QString &ta
     return { cell0, cell, tag };
 }
 
-// Fills a model from record items; browse lists of folders get the parent row first.
-void fill(ResultModel &model, const QByteArray &text, TabKind kind, bool parent)
+// Fills a model with the rows the filler makes of the text (browse lists of folders get the
+// parent row first).
+void fill(ResultModel &model, const QByteArray &text, TabKind kind)
 {
     model.startResult(text, kind);
-    if (parent)
-        model.appendParentRow(QStringLiteral("Up:"), Span());
-    qsizetype from = 0;
-    while (const auto item = nextRecordItem(text, from)) {
-        from = item->end;
-        if (const auto r = rowFromItem(text, *item, kind))
-            model.appendRows(&*r, 1);
-    }
+    if (const auto parent = parentRowOf(text, kind))
+        model.appendParentRow(parent->path, parent->diskId);
+    model.appendRows(rowsFromRecords(text, kind));
 }
 
 QByteArray record(const QString &name, qint64 size, int vis, qint64 date, const QString &type)
@@ -140,8 +136,8 @@ void tst_ResultOrdering::parentRowFirstEverywhere()
     text += record("mid", 1000, 1, 200, "CCCC");
     text += R"(<record name="blank" size="" dmd="" dcr="" vis=""/>)";
     ResultModel model;
-    fill(model, text, TabKind::Browse, true);
-    for (int column = 0; column < kColumnCount; ++column) {
+    fill(model, text, TabKind::Browse);
+    for (int column = 0; column < ColumnCount; ++column) {
         for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
             model.sort(column, order);
             QCOMPARE(model.rowKind(0), RowKind::Parent);
@@ -158,8 +154,7 @@ void tst_ResultOrdering::parentRowFirstEverywhere()
 void tst_ResultOrdering::sizesByValue()
 {
     ResultModel model;
-    fill(model, record("big", 1000, 1, 0, "x") + record("small", 900, 1, 0, "x"), TabKind::Search,
-        false);
+    fill(model, record("big", 1000, 1, 0, "x") + record("small", 900, 1, 0, "x"), TabKind::Search);
     model.sort(3, Qt::AscendingOrder);
     QCOMPARE(model.cellText(0, 0), QStringLiteral("small"));
     model.sort(3, Qt::DescendingOrder);
@@ -172,9 +167,10 @@ void tst_ResultOrdering::equalRowsKeepTheirOrder()
     for (int i = 0; i < 200; ++i)
         text += record(QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')), 7, 1, 9, "SAME");
     for (const TabKind kind : { TabKind::Search, TabKind::Browse }) {
-        ResultModel model;
-        fill(model, text, kind, false);
-        for (int column = 1; column < kColumnCount; ++column) {
+        ResultModel model; // no parent row: every row is a record
+        model.startResult(text, kind);
+        model.appendRows(rowsFromRecords(text, kind));
+        for (int column = 1; column < ColumnCount; ++column) {
             if (column == 8)
                 continue; // paths differ
             for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
@@ -199,8 +195,8 @@ void tst_ResultOrdering::sortAgreesWithThePairHook()
     const QCollator collator = textCollator();
     for (const TabKind kind : { TabKind::Search, TabKind::Browse }) {
         ResultModel model;
-        fill(model, text, kind, kind == TabKind::Browse);
-        for (int column = 0; column < kColumnCount; ++column) {
+        fill(model, text, kind);
+        for (int column = 0; column < ColumnCount; ++column) {
             if (kind == TabKind::Browse && column == 5)
                 continue; // creation dates sort by value, not by their text
             for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
@@ -236,7 +232,7 @@ void tst_ResultOrdering::sortAgreesWithThePairHook()
 void tst_ResultOrdering::selectionFollowsItsRow()
 {
     ResultModel model;
-    fill(model, record("b", 2, 1, 0, "x") + record("a", 1, 1, 0, "x"), TabKind::Search, false);
+    fill(model, record("b", 2, 1, 0, "x") + record("a", 1, 1, 0, "x"), TabKind::Search);
     const QPersistentModelIndex selected = model.index(0, 0);
     model.sort(0, Qt::AscendingOrder);
     QCOMPARE(selected.row(), 1);

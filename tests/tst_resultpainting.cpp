@@ -60,12 +60,7 @@ void tst_ResultPainting::initTestCase()
         + item("\\", "1") + item("asl", "1") + item(":", "1") + item(":", "0")
         + R"(<record name="disk" itype="0" disk="::/:::" vis="quil-disk"/>)";
     m_model.startResult(text, TabKind::Browse);
-    qsizetype from = 0;
-    while (const auto it = nextRecordItem(text, from)) {
-        from = it->end;
-        const auto row = rowFromItem(text, *it, TabKind::Browse);
-        m_model.appendRows(&*row, 1);
-    }
+    m_model.appendRows(rowsFromRecords(text, TabKind::Browse));
     m_view.setModel(&m_model);
     installResultPainting(&m_view);
     m_view.setShowGrid(false);
@@ -75,7 +70,7 @@ void tst_ResultPainting::initTestCase()
     m_view.setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view.setSelectionMode(QAbstractItemView::SingleSelection);
     const int widths[] = { 150, 25, 25, 100, 150, 150, 60, 60, 500 };
-    for (int c = 0; c < kColumnCount; ++c)
+    for (int c = 0; c < ColumnCount; ++c)
         m_view.setColumnWidth(c, widths[c]);
     m_view.resize(600, 300);
     m_view.show();

@@ -182,7 +182,7 @@ void tst_ResultRows::parentAndNoResultsRows()
     QCOMPARE(model.rowPicture(0), RowPicture::MotherDir);
     QCOMPARE(model.cellText(1, 0), QStringLiteral("NO RESULTS"));
     QCOMPARE(model.rowPicture(1), RowPicture::None);
-    for (int c = 1; c < kColumnCount; ++c) {
+    for (int c = 1; c < ColumnCount; ++c) {
         QCOMPARE(model.cellText(1, c), QString());
         QCOMPARE(model.cellTag(1, c), QString());
     }

@@ -74,8 +74,18 @@ ResultModel::~ResultModel() = default;
 
 void ResultModel::setHeadings(const QStringList &headings)
 {
-    m_headings = headings;
-    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+    m_headings = headings.mid(0, ColumnCount);
+    while (m_headings.size() < ColumnCount)
+        m_headings.append(QString());
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+void ResultModel::setHeadingAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= ColumnCount)
+        return;
+    m_headingAlignment[column] = alignment;
+    emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void ResultModel::dropRows()
@@ -267,7 +277,7 @@ int ResultModel::rowCount(const QModelIndex &parent) const
 
 int ResultModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant ResultModel::data(const QModelIndex &index, int role) const
@@ -295,6 +305,9 @@ QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
         && section < m_headings.size())
         return m_headings[section];
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section >= 0
+        && section < ColumnCount && m_headingAlignment[section])
+        return int(m_headingAlignment[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -359,7 +372,7 @@ QByteArrayView ResultModel::sortText(const ResultRow &r, int column) const
 
 void ResultModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= kColumnCount)
+    if (column < 0 || column >= ColumnCount)
         return;
     // Asked again for the order the rows already have (the view may ask twice): nothing to do.
     if (column == m_sortColumn && order == m_sortOrder && m_sortedRows == m_order.size())
