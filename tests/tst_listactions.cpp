@@ -30,8 +30,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-using results::ActionRow;
 using results::RowPicture;
+using results::SelectedRow;
 using results::TabKind;
 
 namespace {
@@ -50,7 +50,7 @@ QString frameWith(const QString &query)
 struct Case
 {
     TabKind kind = TabKind::Search;
-    std::optional<ActionRow> row;
+    std::optional<SelectedRow> row;
     bool option = false;
     bool launchFails = false;
     QStringList events; // beeps and messages, in order
@@ -61,49 +61,49 @@ struct Case
 
 // A row whose item lies at the local place named by `local`: "file", "folder" (the item is a
 // folder), "missing" or "relative" (a catalog path that is no absolute local path).
-ActionRow rowAt(RowPicture picture, const QString &local)
+SelectedRow rowAt(RowPicture picture, const QString &local)
 {
-    ActionRow r;
+    SelectedRow r;
     r.picture = picture;
-    r.tag1 = QStringLiteral("/");
-    r.tag7 = QStringLiteral("3");
+    r.mark = QStringLiteral("/");
+    r.itemDiskId = QStringLiteral("3");
     const QString name = local == u"file" ? QStringLiteral("a.txt")
         : local == u"missing"             ? QStringLiteral("gone.txt")
                                           : QStringLiteral("Trips");
-    r.cell0 = name;
-    r.tag0 = name;
-    r.cell8 = local == u"relative" ? QStringLiteral("Archive:Photos:") : QStringLiteral("%R/");
+    r.name = name;
+    r.fullName = name;
+    r.path = local == u"relative" ? QStringLiteral("Archive:Photos:") : QStringLiteral("%R/");
     if (local == u"relative")
-        r.tag1 = QStringLiteral(":");
+        r.mark = QStringLiteral(":");
     return r;
 }
 
-ActionRow parentRow(const QString &up, const QString &diskId)
+SelectedRow parentRow(const QString &up, const QString &diskId)
 {
-    ActionRow r;
+    SelectedRow r;
     r.picture = RowPicture::MotherDir;
-    r.cell0 = QStringLiteral("..:<--");
-    r.tag3 = up;
-    r.tag4 = diskId;
+    r.name = QStringLiteral("..:<--");
+    r.parentPath = up;
+    r.parentDiskId = diskId;
     return r;
 }
 
-ActionRow diskRow(const QString &path, const QString &diskId, RowPicture picture)
+SelectedRow diskRow(const QString &path, const QString &diskId, RowPicture picture)
 {
-    ActionRow r;
+    SelectedRow r;
     r.picture = picture;
-    r.cell0 = QStringLiteral("Backup");
-    r.tag0 = QStringLiteral("Backup");
-    r.cell2 = diskId;
-    r.cell8 = path;
-    r.tag1 = QStringLiteral(":");
+    r.name = QStringLiteral("Backup");
+    r.fullName = QStringLiteral("Backup");
+    r.diskId = diskId;
+    r.path = path;
+    r.mark = QStringLiteral(":");
     return r;
 }
 
-ActionRow noResultsRow()
+SelectedRow noResultsRow()
 {
-    ActionRow r;
-    r.cell0 = QStringLiteral("NO RESULTS");
+    SelectedRow r;
+    r.name = QStringLiteral("NO RESULTS");
     return r;
 }
 
@@ -190,14 +190,14 @@ void TestListActions::cleanup()
 
 void TestListActions::itemNameAndQuoting()
 {
-    ActionRow r;
-    r.cell0 = QStringLiteral("Backup");
-    r.cell8 = QStringLiteral("/Volumes/");
-    r.tag0 = QStringLiteral("Backup:Data");
+    SelectedRow r;
+    r.name = QStringLiteral("Backup");
+    r.path = QStringLiteral("/Volumes/");
+    r.fullName = QStringLiteral("Backup:Data");
     QCOMPARE(results::localPath(r), QStringLiteral("/Volumes/Backup:Data"));
-    r.tag0 = QStringLiteral("  ");
+    r.fullName = QStringLiteral("  ");
     QCOMPARE(results::itemName(r), QStringLiteral("Backup")); // a blank full name
-    r.tag0 = QStringLiteral(" x ");
+    r.fullName = QStringLiteral(" x ");
     QCOMPARE(results::itemName(r), QStringLiteral(" x ")); // kept untrimmed
 
     QCOMPARE(results::quoted(QStringLiteral("Bob's '' x")), QStringLiteral("Bob''s '''' x"));
@@ -206,16 +206,16 @@ void TestListActions::itemNameAndQuoting()
 
 void TestListActions::browseStepFrames_data()
 {
-    QTest::addColumn<ActionRow>("row");
+    QTest::addColumn<SelectedRow>("row");
     QTest::addColumn<QString>("query");
 
-    ActionRow folder;
+    SelectedRow folder;
     folder.picture = RowPicture::Folder;
-    folder.cell8 = QStringLiteral("Archive:Photos:");
-    folder.cell0 = QStringLiteral("Trips");
-    folder.tag0 = QStringLiteral("Trips:long name");
-    folder.tag1 = QStringLiteral(":");
-    folder.tag7 = QStringLiteral("3");
+    folder.path = QStringLiteral("Archive:Photos:");
+    folder.name = QStringLiteral("Trips");
+    folder.fullName = QStringLiteral("Trips:long name");
+    folder.mark = QStringLiteral(":");
+    folder.itemDiskId = QStringLiteral("3");
     QTest::newRow("into a folder") << folder << "ppath='Archive:Photos:Trips:';''''';3";
     QTest::newRow("into a disk") << diskRow("Macintosh HD:", "1", RowPicture::Disk)
                                  << "ppath='Macintosh HD:';''''';1";
@@ -226,9 +226,9 @@ void TestListActions::browseStepFrames_data()
     QTest::newRow("up to the disk list")
         << parentRow(QString(), "3") << "SELECT * FROM disks ORDER BY disk ASC;''''';getdisks";
 
-    ActionRow quote = folder;
-    quote.cell8 = QStringLiteral("Bob's HD:");
-    quote.cell0 = QStringLiteral("Ann's stuff");
+    SelectedRow quote = folder;
+    quote.path = QStringLiteral("Bob's HD:");
+    quote.name = QStringLiteral("Ann's stuff");
     QTest::newRow("apostrophes doubled inside the quotes")
         << quote << "ppath='Bob''s HD:Ann''s stuff:';''''';3";
     QTest::newRow("up, apostrophe")
@@ -237,7 +237,7 @@ void TestListActions::browseStepFrames_data()
 
 void TestListActions::browseStepFrames()
 {
-    QFETCH(ActionRow, row);
+    QFETCH(SelectedRow, row);
     QFETCH(QString, query);
     QCOMPARE(results::browseQuery(row), std::optional<QString>(query));
     const QString kept = kTemplate;
@@ -253,20 +253,20 @@ void TestListActions::browseStepFrames()
 void TestListActions::separatorInValueRefused()
 {
     // Between the quotes the doubled apostrophes already keep the separator out.
-    ActionRow folder = rowAt(RowPicture::Folder, QStringLiteral("relative"));
-    folder.cell0 = QStringLiteral("x]':'[y");
+    SelectedRow folder = rowAt(RowPicture::Folder, QStringLiteral("relative"));
+    folder.name = QStringLiteral("x]':'[y");
     QCOMPARE(results::browseQuery(folder),
         std::optional<QString>(QStringLiteral("ppath='Archive:Photos:x]'':''[y:';''''';3")));
     // The disk identifier stands bare: a separator there would shift the fields.
-    folder.cell0 = QStringLiteral("Trips");
-    folder.tag7 = QStringLiteral("3]':'[x");
+    folder.name = QStringLiteral("Trips");
+    folder.itemDiskId = QStringLiteral("3]':'[x");
     QVERIFY_THROWS_EXCEPTION(platform::Failure, results::browseQuery(folder));
 }
 
 void TestListActions::doubleClick_data()
 {
     QTest::addColumn<Case>("c");
-    const auto add = [](const char *name, TabKind kind, std::optional<ActionRow> row, bool option,
+    const auto add = [](const char *name, TabKind kind, std::optional<SelectedRow> row, bool option,
                          QStringList events, QStringList opened, QStringList revealed,
                          QString frame = QString(), bool launchFails = false) {
         Case c { kind, row, option, launchFails, events, opened, revealed, frame };
@@ -337,9 +337,9 @@ void TestListActions::doubleClick()
 {
     QFETCH(Case, c);
     const QString root = m_dir.path();
-    std::optional<ActionRow> row = c.row;
+    std::optional<SelectedRow> row = c.row;
     if (row)
-        row->cell8 = with(row->cell8, root);
+        row->path = with(row->path, root);
     m_files.openSucceeds = m_files.revealSucceeds = !c.launchFails;
 
     const std::optional<QString> frame

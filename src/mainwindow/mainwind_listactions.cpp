@@ -33,13 +33,13 @@ int selectedRow(const tablistbox *list)
 }
 
 // What the actions read of the list's selected row; nullopt when no row is selected.
-std::optional<results::ActionRow> selectedActionRow(const tablistbox *list)
+std::optional<results::SelectedRow> selectedListRow(const tablistbox *list)
 {
     const results::ResultModel *model = list->resultModel();
     const int row = selectedRow(list);
     if (!model || row < 0 || row >= model->rowCount())
         return std::nullopt;
-    return results::actionRowFor(*model, row);
+    return results::selectedRowOf(*model, row);
 }
 
 // Hands the list's double clicks, with the Option (Alt) key of the click, to the window.
@@ -107,7 +107,7 @@ void mainWind::tmpField_DoubleClick(tablistbox *list, bool optionKey)
         dvojklikoveAkcie(list, optionKey);
         break;
     case results::TabKind::Search: {
-        const std::optional<results::ActionRow> row = selectedActionRow(list);
+        const std::optional<results::SelectedRow> row = selectedListRow(list);
         results::searchTabAction(row ? &*row : nullptr, optionKey);
         break;
     }
@@ -119,7 +119,7 @@ void mainWind::tmpField_DoubleClick(tablistbox *list, bool optionKey)
 void mainWind::dvojklikoveAkcie(tablistbox *list, bool optionKey)
 {
     try {
-        const std::optional<results::ActionRow> row = selectedActionRow(list);
+        const std::optional<results::SelectedRow> row = selectedListRow(list);
         const std::optional<QString> frame
             = results::browseTabAction(row ? &*row : nullptr, optionKey, list->zapamatajma);
         if (!frame)
