@@ -210,7 +210,7 @@ void run(int count)
         std::vector<QByteArray> names;
         names.reserve(size_t(model->rowCount()));
         for (int r = 0; r < model->rowCount(); ++r)
-            names.push_back(model->cellText(r, 0).toUtf8());
+            names.push_back(model->cellText(r, NameColumn).toUtf8());
         const std::vector<QByteArrayView> views(names.begin(), names.end());
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         auto best = [&](auto ranks) {

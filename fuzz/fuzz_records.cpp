@@ -36,7 +36,8 @@ double numericKey(const ResultModel &model, int row, int column)
 
 bool numericColumn(TabKind kind, int column)
 {
-    return kind == TabKind::Browse ? column >= 2 && column <= 5 : column >= 1 && column <= 5;
+    return kind == TabKind::Browse ? column >= VisibilityColumn && column <= CreatedColumn
+                                   : column >= PlatformColumn && column <= CreatedColumn;
 }
 
 void checkModel(const QByteArray &text, TabKind kind, const std::vector<ResultRow> &rows)

@@ -402,7 +402,7 @@ results::ResultModel *TestListActions::show(tablistbox *list, const QByteArray &
 void TestListActions::doubleClickRow(tablistbox *list, int row, Qt::KeyboardModifiers modifiers)
 {
     list->selectRow(row);
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    const QPoint at = list->visualRect(list->model()->index(row, results::NameColumn)).center();
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, modifiers, at);
 }
 
@@ -615,7 +615,7 @@ void TestListActions::secondaryClick()
             QTest::keyClick(menu, choose ? Qt::Key_Return : Qt::Key_Escape);
         });
         list->selectRow(0);
-        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+        const QPoint at = list->visualRect(list->model()->index(0, results::NameColumn)).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &event);
         QCoreApplication::processEvents(); // the timer, when no menu ran it

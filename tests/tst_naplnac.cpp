@@ -126,7 +126,7 @@ void tst_Naplnac::countGrowsRecordByRecord()
     QCOMPARE(fill(list, records(3)), QStringList({ "1 records", "2 records", "3 records" }));
     QCOMPARE(status(m_window, 1), QStringLiteral("3 records"));
     QCOMPARE(modelOf(list)->rowCount(), 3);
-    QCOMPARE(modelOf(list)->cellText(2, 0), QStringLiteral("f2"));
+    QCOMPARE(modelOf(list)->cellText(2, NameColumn), QStringLiteral("f2"));
     QVERIFY(list->isEnabled());
     QVERIFY(!list->myprogresswheel->isVisible());
     QVERIFY(!list->myprogresstext->isVisible());
@@ -144,10 +144,10 @@ void tst_Naplnac::folderListingGetsTheParentRow()
     const ResultModel *model = modelOf(list);
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(model->rowKind(0), RowKind::Parent);
-    QCOMPARE(model->cellText(0, 0), QStringLiteral("..:<--"));
-    QCOMPARE(model->cellTag(0, 3), QStringLiteral("Disk:Folder:"));
-    QCOMPARE(model->cellTag(0, 4), QStringLiteral("D5"));
-    QCOMPARE(model->cellText(1, 0), QStringLiteral("f0"));
+    QCOMPARE(model->cellText(0, NameColumn), QStringLiteral("..:<--"));
+    QCOMPARE(model->cellTag(0, ParentPathTag), QStringLiteral("Disk:Folder:"));
+    QCOMPARE(model->cellTag(0, ParentDiskIdTag), QStringLiteral("D5"));
+    QCOMPARE(model->cellText(1, NameColumn), QStringLiteral("f0"));
 }
 
 void tst_Naplnac::diskListingGetsNone()
@@ -156,7 +156,7 @@ void tst_Naplnac::diskListingGetsNone()
     fill(list, records(2, "Disk:", "quil-disk"));
     QCOMPARE(modelOf(list)->rowCount(), 2);
     QCOMPARE(modelOf(list)->rowKind(0), RowKind::Disk);
-    QCOMPARE(modelOf(list)->cellText(0, 2), QStringLiteral("D5"));
+    QCOMPARE(modelOf(list)->cellText(0, VisibilityColumn), QStringLiteral("D5"));
 }
 
 void tst_Naplnac::blankTextGivesNoResults()
@@ -167,7 +167,7 @@ void tst_Naplnac::blankTextGivesNoResults()
     list->myprogresstext->show();
     QCOMPARE(fill(list, " \n\t "), QStringList());
     QCOMPARE(modelOf(list)->rowCount(), 1);
-    QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("NO RESULTS"));
+    QCOMPARE(modelOf(list)->cellText(0, NameColumn), QStringLiteral("NO RESULTS"));
     QCOMPARE(modelOf(list)->rowKind(0), RowKind::NoResults);
     QCOMPARE(status(m_window, 1), QStringLiteral("before"));
     QVERIFY(!list->myprogresstext->isVisible());
@@ -184,7 +184,7 @@ void tst_Naplnac::textWithoutRecords()
     fill(browse, "<nothing/>");
     QCOMPARE(modelOf(browse)->rowCount(), 1);
     QCOMPARE(modelOf(browse)->rowKind(0), RowKind::Parent);
-    QCOMPARE(modelOf(browse)->cellTag(0, 3), QString());
+    QCOMPARE(modelOf(browse)->cellTag(0, ParentPathTag), QString());
 }
 
 void tst_Naplnac::secondResultReplacesTheFirst()
@@ -197,7 +197,7 @@ void tst_Naplnac::secondResultReplacesTheFirst()
     QVERIFY(!first); // stopped and gone before the list was cleared
     QTest::qWait(20);
     QCOMPARE(modelOf(list)->rowCount(), 1);
-    QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("only"));
+    QCOMPARE(modelOf(list)->cellText(0, NameColumn), QStringLiteral("only"));
     QCOMPARE(status(m_window, 1), QStringLiteral("1 records"));
 }
 
@@ -213,7 +213,7 @@ void tst_Naplnac::newResultClearsTheSortIndicator()
     QCOMPARE(header->sortIndicatorSection(), 0);
     fill(list, records(2));
     QCOMPARE(header->sortIndicatorSection(), -1);
-    QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("f0"));
+    QCOMPARE(modelOf(list)->cellText(0, NameColumn), QStringLiteral("f0"));
 }
 
 void tst_Naplnac::closingTheTabMidFill()
@@ -270,8 +270,9 @@ void tst_Naplnac::largeTextInOrder()
     const ResultModel *model = modelOf(list);
     QCOMPARE(model->rowCount(), kCount);
     for (int i = 0; i < kCount; ++i) {
-        if (model->cellText(i, 0) != QLatin1Char('f') + QString::number(i))
-            QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(i).arg(model->cellText(i, 0))));
+        if (model->cellText(i, NameColumn) != QLatin1Char('f') + QString::number(i))
+            QFAIL(qPrintable(
+                QStringLiteral("row %1: %2").arg(i).arg(model->cellText(i, NameColumn))));
     }
 }
 

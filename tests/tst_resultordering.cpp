@@ -144,10 +144,10 @@ void tst_ResultOrdering::parentRowFirstEverywhere()
             QCOMPARE(model.rowCount(), 5);
         }
     }
-    model.sort(0, Qt::DescendingOrder);
+    model.sort(NameColumn, Qt::DescendingOrder);
     QStringList names;
     for (int r = 1; r < model.rowCount(); ++r)
-        names << model.cellText(r, 0);
+        names << model.cellText(r, NameColumn);
     QCOMPARE(names, QStringList({ "zeta", "mid", "blank", "Alpha" }));
 }
 
@@ -155,10 +155,10 @@ void tst_ResultOrdering::sizesByValue()
 {
     ResultModel model;
     fill(model, record("big", 1000, 1, 0, "x") + record("small", 900, 1, 0, "x"), TabKind::Search);
-    model.sort(3, Qt::AscendingOrder);
-    QCOMPARE(model.cellText(0, 0), QStringLiteral("small"));
-    model.sort(3, Qt::DescendingOrder);
-    QCOMPARE(model.cellText(0, 0), QStringLiteral("big"));
+    model.sort(SizeColumn, Qt::AscendingOrder);
+    QCOMPARE(model.cellText(0, NameColumn), QStringLiteral("small"));
+    model.sort(SizeColumn, Qt::DescendingOrder);
+    QCOMPARE(model.cellText(0, NameColumn), QStringLiteral("big"));
 }
 
 void tst_ResultOrdering::equalRowsKeepTheirOrder()
@@ -171,12 +171,12 @@ void tst_ResultOrdering::equalRowsKeepTheirOrder()
         model.startResult(text, kind);
         model.appendRows(rowsFromRecords(text, kind));
         for (int column = 1; column < ColumnCount; ++column) {
-            if (column == 8)
+            if (column == PathColumn)
                 continue; // paths differ
             for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
                 model.sort(column, order);
                 for (int r = 0; r < 200; ++r)
-                    QCOMPARE(model.cellText(r, 0),
+                    QCOMPARE(model.cellText(r, NameColumn),
                         QStringLiteral("n%1").arg(r, 3, 10, QLatin1Char('0')));
             }
         }
@@ -197,14 +197,14 @@ void tst_ResultOrdering::sortAgreesWithThePairHook()
         ResultModel model;
         fill(model, text, kind);
         for (int column = 0; column < ColumnCount; ++column) {
-            if (kind == TabKind::Browse && column == 5)
+            if (kind == TabKind::Browse && column == CreatedColumn)
                 continue; // creation dates sort by value, not by their text
             for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
                 model.sort(column, order);
                 const bool ascending = order == Qt::AscendingOrder;
                 auto input = [&](int r) {
-                    return row(
-                        model.cellText(r, 0), model.cellText(r, column), model.cellTag(r, column));
+                    return row(model.cellText(r, NameColumn), model.cellText(r, column),
+                        model.cellTag(r, column));
                 };
                 for (int i = 0; i + 1 < model.rowCount(); ++i) {
                     const auto a = input(i), b = input(i + 1);
@@ -233,8 +233,8 @@ void tst_ResultOrdering::selectionFollowsItsRow()
 {
     ResultModel model;
     fill(model, record("b", 2, 1, 0, "x") + record("a", 1, 1, 0, "x"), TabKind::Search);
-    const QPersistentModelIndex selected = model.index(0, 0);
-    model.sort(0, Qt::AscendingOrder);
+    const QPersistentModelIndex selected = model.index(0, NameColumn);
+    model.sort(NameColumn, Qt::AscendingOrder);
     QCOMPARE(selected.row(), 1);
     QCOMPARE(selected.data().toString(), QStringLiteral("b"));
 }
