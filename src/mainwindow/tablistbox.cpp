@@ -7,18 +7,17 @@
 #include <QLabel>
 #include <QTextEdit>
 
-using namespace results;
-
 // Designed column widths.
-static constexpr int kColumnWidths[ColumnCount] = { 150, 25, 25, 100, 150, 150, 60, 60, 500 };
+static constexpr int kColumnWidths[results::ColumnCount]
+    = { 150, 25, 25, 100, 150, 150, 60, 60, 500 };
 
 tablistbox::tablistbox(QWidget *parent)
     : QTableView(parent)
-    , m_model(new ResultModel(this))
+    , m_model(new results::ResultModel(this))
 {
     for (Qt::Alignment &a : m_alignment)
         a = Qt::AlignLeft | Qt::AlignVCenter;
-    m_model->setHeadings(QStringList(ColumnCount, QString()));
+    m_model->setHeadings(QStringList(results::ColumnCount, QString()));
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -37,7 +36,7 @@ tablistbox::tablistbox(QWidget *parent)
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < ColumnCount; ++c)
+    for (int c = 0; c < results::ColumnCount; ++c)
         setColumnWidth(c, kColumnWidths[c]);
 }
 
@@ -62,7 +61,7 @@ naplnac *tablistbox::showResult(const QByteArray &records)
 
 void tablistbox::setColumnAlignment(int column, Qt::Alignment alignment)
 {
-    if (column < 0 || column >= ColumnCount)
+    if (column < 0 || column >= results::ColumnCount)
         return;
     m_alignment[column] = alignment | Qt::AlignVCenter;
     m_model->setHeadingAlignment(column, m_alignment[column]);
@@ -70,8 +69,9 @@ void tablistbox::setColumnAlignment(int column, Qt::Alignment alignment)
 
 Qt::Alignment tablistbox::columnAlignment(int column) const
 {
-    return column >= 0 && column < ColumnCount ? m_alignment[column] & Qt::AlignHorizontal_Mask
-                                               : Qt::Alignment();
+    return column >= 0 && column < results::ColumnCount
+        ? m_alignment[column] & Qt::AlignHorizontal_Mask
+        : Qt::Alignment();
 }
 
 void tablistbox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
