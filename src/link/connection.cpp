@@ -1,6 +1,5 @@
 #include "link/connection.h"
 
-#include "app/app.h"
 #include "link/frames.h"
 #include "link/linkevents.h"
 #include "link/messages.h"
@@ -74,9 +73,7 @@ void endConnection(quilsocket *sock)
 void databaseList(quilsocket *sock, const QString &data)
 {
     const quillink::DatabaseList list = quillink::parseDatabaseList(data);
-    App()->remdatabases = list.names;
-    App()->remdatabasespaths = list.paths;
-    emit quillink::events()->databasesChanged();
+    emit quillink::events()->databasesChanged(list.names, list.paths);
 
     if (hladaneSQLfrazy.isEmpty()) {
         // Answers still owed on this connection (several requests in flight) keep it

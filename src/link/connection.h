@@ -9,9 +9,9 @@ namespace gfs {
 
 // One step of the cycle on sock: "quil-ping" (connect if needed, write the ping),
 // "quil-pong" (write the getlist, or ping again on a socket that is no longer
-// connected) and "quil-dbzoznam" (data: the database list; replace the application's
-// database lists, then send the oldest queued frame or end the connection). Any other
-// verb does nothing. A null sock is a failure (platform::NilObjectFailure).
+// connected) and "quil-dbzoznam" (data: the database list; announce it by
+// LinkEvents::databasesChanged, then send the oldest queued frame or end the connection).
+// Any other verb does nothing. A null sock is a failure (platform::NilObjectFailure).
 void connakcie(quilsocket *sock, const QString &verb, const QString &data);
 
 // Replaces the connection and its watchdog by new ones for the default server (the old

@@ -5,7 +5,6 @@
 #include "link/linkevents.h"
 #include "link/messages.h"
 #include "link/quiltimer.h"
-#include "link/resultrouter.h"
 #include "platform/loc.h"
 #include "platform/notifier.h"
 #include "platform/text.h"
@@ -216,7 +215,8 @@ void quilsocket::handleResult(QByteArray message)
             break;
         }
     }
-    const bool routed = quillink::routeResult(result);
+    bool routed = false;
+    emit quillink::events()->resultArrived(result, &routed);
     if (gfs::mojTCPsocketx != this)
         return;
     // Requests still queued that no cycle under way will send: the next cycle starts now,
