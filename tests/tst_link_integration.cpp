@@ -39,8 +39,8 @@ QString tabId(int counter, const QString &phrase = QStringLiteral("name LIKE '%a
 QString searchFrame(
     const QString &phrase, const QString &tab, const QString &dbs = "home.qcat::media.qcat")
 {
-    return gfs::composeFrame({ gfs::kFrameMark, "quil-search", "127.0.0.1", gfs::PREFmojeMeno, "",
-        dbs, phrase, tab, "" });
+    return quillink::composeFrame({ quillink::kFrameMark, "quil-search", "127.0.0.1",
+        gfs::PREFmojeMeno, "", dbs, phrase, tab, "" });
 }
 
 } // namespace

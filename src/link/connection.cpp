@@ -24,7 +24,7 @@ void ping(quilsocket *sock)
     if (!sock->isConnected())
         sock->connectToServer();
     // Without a server (a first start) nothing connects, so nothing is written or watched.
-    if (!sock->writePing(pingFrame(sock->localAddressText(), PREFmojeMeno)))
+    if (!sock->writePing(quillink::pingFrame(sock->localAddressText(), PREFmojeMeno)))
         return;
     // Every cycle's ping is watched, a ping on a kept socket included.
     if (sock == mojTCPsocketx && mojPingTimer)
@@ -99,7 +99,7 @@ void connakcie(quilsocket *sock, const QString &verb, const QString &data)
         ping(sock);
     } else if (textEquals(verb, QStringLiteral("quil-pong"))) {
         if (sock->isConnected())
-            sock->writeFrame(getlistFrame(sock->localAddressText(), PREFmojeMeno));
+            sock->writeFrame(quillink::getlistFrame(sock->localAddressText(), PREFmojeMeno));
         else
             connakcie(sock, QStringLiteral("quil-ping"), QString());
     } else if (textEquals(verb, QStringLiteral("quil-dbzoznam"))) {

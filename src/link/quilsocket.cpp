@@ -210,7 +210,7 @@ void quilsocket::handleResult(QByteArray message)
 {
     const quillink::ResultMessage result = quillink::parseResult(std::move(message));
     for (qsizetype i = 0; i < m_sent.size(); ++i) {
-        if (gfs::frameTabId(m_sent.at(i)) == result.tab) {
+        if (quillink::frameTabId(m_sent.at(i)) == result.tab) {
             m_sent.removeAt(i);
             break;
         }
@@ -252,7 +252,7 @@ void quilsocket::giveUp(const QString &message, const QString &why, bool withBee
         frames += std::exchange(gfs::hladaneSQLfrazy, {});
     forgetOwed();
     for (const QString &frame : std::as_const(frames)) {
-        const QString tab = gfs::frameTabId(frame);
+        const QString tab = quillink::frameTabId(frame);
         if (!tab.isEmpty())
             emit quillink::events()->requestFailed(tab, why);
     }

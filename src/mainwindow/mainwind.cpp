@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/doctypes.h"
 #include "app/menu.h"
+#include "link/frames.h"
 #include "mainwindow/allwindows.h"
 #include "mainwindow/connectionuse.h"
 #include "mainwindow/databaseslist.h"
@@ -555,10 +556,10 @@ void mainWind::browseKindStep(TabControls *set, const QString &tabId, const QStr
     set->PopupMenu1->hide();
     set->EditField1->show();
     const QString database = selectedDatabase();
-    const tabframes::RequestFields fields { localAddress, gfs::PREFmojeMeno,
+    const quillink::RequestFields fields { localAddress, gfs::PREFmojeMeno,
         connectionuse::ticket() };
-    gfs::hladaneSQLfrazy.append(tabframes::browseFrame(fields, database, tabId));
-    set->tmpField->zapamatajma = tabframes::browseTemplate(fields, database, tabId);
+    gfs::hladaneSQLfrazy.append(quillink::browseFrame(fields, database, tabId));
+    set->tmpField->zapamatajma = quillink::browseTemplate(fields, database, tabId);
 }
 
 void mainWind::searchKindStep(
@@ -569,10 +570,10 @@ void mainWind::searchKindStep(
     set->EditField1->show();
     set->PopupMenu1->hide();
     const QString spotlight = spotlight_checkbox->isChecked() ? searchField->text() : QString();
-    const tabframes::RequestFields fields { localAddress, gfs::PREFmojeMeno,
+    const quillink::RequestFields fields { localAddress, gfs::PREFmojeMeno,
         connectionuse::ticket() };
     gfs::hladaneSQLfrazy.append(
-        tabframes::searchFrame(fields, vybranedbs(), phrase, tabId, spotlight));
+        quillink::searchFrame(fields, vybranedbs(), phrase, tabId, spotlight));
 }
 
 bool mainWind::CustomTabPanelTabs1_CancelRemoveTab(int)
@@ -728,8 +729,9 @@ bool mainWind::refusesFrameSeparator(bool searchTab)
             searchphrase::modeOf(sOptionc->picture()), spotlight, searchField->text()))
         return false;
     platform::message(platform::loc("mainWind.msg_frameseparator",
-        "The search text must not contain \"]':'[\". Please remove it and "
-        "search again."));
+        "The search text must not contain \"%1\". Please remove it and "
+        "search again.")
+                          .arg(quillink::kFrameSeparator));
     return true;
 }
 

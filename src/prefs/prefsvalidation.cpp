@@ -1,5 +1,6 @@
 #include "prefs/prefsvalidation.h"
 
+#include "link/frames.h"
 #include "platform/loc.h"
 #include "prefs/prefsw.h"
 #include "settings/gfs.h"
@@ -9,8 +10,6 @@
 namespace prefsvalidation {
 
 namespace {
-
-const QString kFrameSeparator = QStringLiteral("]':'[");
 
 // What the text holds that the settings file cannot carry, described for the message;
 // empty when there is nothing.
@@ -118,8 +117,9 @@ std::optional<Refusal> checkServer(const QString &name, const QString &address, 
 
 std::optional<Refusal> checkUserName(const QString &userName)
 {
-    if (userName.contains(kFrameSeparator))
-        return containsRefusal(Field::UserName, QStringLiteral("\"]':'[\""));
+    if (userName.contains(quillink::kFrameSeparator))
+        return containsRefusal(
+            Field::UserName, QLatin1Char('"') + quillink::kFrameSeparator + QLatin1Char('"'));
     const QString part = unsafePart(userName, false);
     if (!part.isEmpty())
         return containsRefusal(Field::UserName, part);

@@ -1,14 +1,11 @@
 #include "results/browseactions.h"
 
-#include "mainwindow/tabframes.h"
+#include "link/frames.h"
 #include "platform/failures.h"
 #include "platform/text.h"
 #include "results/resultmodel.h"
 
 namespace results {
-
-static const QString kSeparator = QStringLiteral("]':'[");
-static const QString kQualifierSeparator = QStringLiteral(";''''';");
 
 ActionRow actionRowFor(const ResultModel &model, int row)
 {
@@ -44,8 +41,8 @@ QString quoted(const QString &value)
 // "ppath='<path>';''''';<disk id>": list the folder at path on the disk.
 static QString folderQuery(const QString &path, const QString &diskId)
 {
-    return QStringLiteral("ppath='") + quoted(path) + QLatin1Char('\'') + kQualifierSeparator
-        + diskId;
+    return QStringLiteral("ppath='") + quoted(path) + QLatin1Char('\'')
+        + quillink::kQualifierSeparator + diskId;
 }
 
 std::optional<QString> browseQuery(const ActionRow &row)
@@ -53,7 +50,7 @@ std::optional<QString> browseQuery(const ActionRow &row)
     std::optional<QString> query;
     switch (row.picture) {
     case RowPicture::MotherDir:
-        query = row.tag3.isEmpty() ? tabframes::kGetDisksQuery : folderQuery(row.tag3, row.tag4);
+        query = row.tag3.isEmpty() ? quillink::kGetDisksQuery : folderQuery(row.tag3, row.tag4);
         break;
     case RowPicture::Disk:
         query = folderQuery(row.cell8, row.cell2);
@@ -64,15 +61,9 @@ std::optional<QString> browseQuery(const ActionRow &row)
     default:
         return std::nullopt;
     }
-    if (platform::textContains(*query, kSeparator))
+    if (platform::textContains(*query, quillink::kFrameSeparator))
         throw platform::Failure(QStringLiteral("a browse value holds the frame separator"));
     return query;
-}
-
-QString browseStepFrame(const QString &requestTemplate, const QString &query)
-{
-    return platform::textReplaceFirst(
-        requestTemplate, tabframes::browsePlaceholder, kSeparator + query + kSeparator);
 }
 
 } // namespace results
