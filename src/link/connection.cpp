@@ -140,6 +140,26 @@ QString urobticket(const QString &)
 
 namespace quillink {
 
+void startCycle()
+{
+    if (!gfs::mojTCPsocketx)
+        gfs::makeConnectionObjects();
+    gfs::connakcie(gfs::mojTCPsocketx, QStringLiteral("quil-ping"), QString());
+}
+
+void sendRequest(const QString &frame)
+{
+    gfs::hladaneSQLfrazy.append(frame);
+    startCycle();
+}
+
+QString localAddressForRequest()
+{
+    if (!gfs::mojTCPsocketx)
+        gfs::makeConnectionObjects();
+    return gfs::mojTCPsocketx->localAddressText();
+}
+
 QString addressText(const QHostAddress &address)
 {
     bool ok = false;

@@ -31,6 +31,16 @@ QString urobticket(const QString &);
 
 namespace quillink {
 
+// Sends a search or browse request: queues frame in gfs::hladaneSQLfrazy and starts a cycle
+// (startCycle), so no request waits for an unrelated later action.
+void sendRequest(const QString &frame);
+// Starts a cycle on the current connection: makes the connection objects when there are
+// none, then pings. The cycle sends the oldest queued request, or ends the connection.
+void startCycle();
+// The local address a new request carries (field 3): that of the current socket, whose
+// connection objects are made first, without a ping, when there are none.
+QString localAddressForRequest();
+
 // The local address the system would use towards address:port, read without
 // connecting: an address literal is routed through an unconnected-until-now UDP socket
 // (no packet is sent); "localhost" gives the loopback address; another host name gives
