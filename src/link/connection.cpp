@@ -140,10 +140,15 @@ QString urobticket(const QString &)
 
 namespace quillink {
 
-void startCycle()
+static void makeConnectionObjectsIfNone()
 {
     if (!gfs::mojTCPsocketx)
         gfs::makeConnectionObjects();
+}
+
+void startCycle()
+{
+    makeConnectionObjectsIfNone();
     gfs::connakcie(gfs::mojTCPsocketx, QStringLiteral("quil-ping"), QString());
 }
 
@@ -155,8 +160,7 @@ void sendRequest(const QString &frame)
 
 QString localAddressForRequest()
 {
-    if (!gfs::mojTCPsocketx)
-        gfs::makeConnectionObjects();
+    makeConnectionObjectsIfNone();
     return gfs::mojTCPsocketx->localAddressText();
 }
 
