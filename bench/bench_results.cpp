@@ -4,7 +4,6 @@
 // sort. Prints the figures and our time as a fraction of theirs.
 //
 // Usage: bench_results [records...]   (default: 100000 1000000)
-#include "mainwindow/mainwind.h"
 #include "mainwindow/tablistbox.h"
 #include "results/naplnac.h"
 #include "results/recordparser.h"
@@ -125,7 +124,7 @@ double ms(qint64 ns)
     return ns / 1e6;
 }
 
-void run(int count, mainWind *window)
+void run(int count)
 {
     std::printf("\n== %d records\n", count);
     const QByteArray text = makeRecords(count);
@@ -136,13 +135,7 @@ void run(int count, mainWind *window)
     {
         QElapsedTimer t;
         t.start();
-        qsizetype from = 0;
-        int rows = 0;
-        while (const auto item = nextRecordItem(text, from)) {
-            from = item->end;
-            if (item->hasQuote && rowFromItem(text, *item, TabKind::Search))
-                ++rows;
-        }
+        const int rows = int(rowsFromRecords(text, TabKind::Search).size());
         const double s = t.nsecsElapsed() / 1e9;
         std::printf("parse:            %8.0f ms  %.2f M records/s (%d rows)\n", s * 1000,
             rows / s / 1e6, rows);
@@ -171,7 +164,7 @@ void run(int count, mainWind *window)
         watch.peakKB = before;
         QEventLoop loop;
         watch.start();
-        naplnac *filler = naplnac::start(window, &list, text);
+        naplnac *filler = naplnac::start(&list, text);
         QObject::connect(filler, &naplnac::finished, &loop, &QEventLoop::quit);
         loop.exec();
         const qint64 all = watch.clock.nsecsElapsed();
@@ -185,7 +178,7 @@ void run(int count, mainWind *window)
         std::printf("memory (ours):    %8.1f MB per 100,000 rows beyond the message (peak)\n",
             (watch.peakKB - before) / 1024.0 / (count / 100000.0));
     }
-    auto *model = qobject_cast<ResultModel *>(list.model());
+    ResultModel *model = list.resultModel();
     {
         QElapsedTimer t;
         t.start();
@@ -217,7 +210,7 @@ void run(int count, mainWind *window)
         std::vector<QByteArray> names;
         names.reserve(size_t(model->rowCount()));
         for (int r = 0; r < model->rowCount(); ++r)
-            names.push_back(model->cellText(r, 0).toUtf8());
+            names.push_back(model->cellText(r, NameColumn).toUtf8());
         const std::vector<QByteArrayView> views(names.begin(), names.end());
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         auto best = [&](auto ranks) {
@@ -254,12 +247,7 @@ void run(int count, mainWind *window)
         // that of building the items alone.
         ResultModel source;
         source.startResult(text, TabKind::Search);
-        qsizetype from = 0;
-        while (const auto item = nextRecordItem(text, from)) {
-            from = item->end;
-            if (const auto row = rowFromItem(text, *item, TabKind::Search))
-                source.appendRows(&*row, 1);
-        }
+        source.appendRows(rowsFromRecords(text, TabKind::Search));
         const qint64 before = residentKB();
         watch.start();
         for (int r = 0; r < source.rowCount(); ++r) {
@@ -309,8 +297,7 @@ int main(int argc, char **argv)
         counts << QByteArray(argv[i]).toInt();
     if (counts.isEmpty())
         counts = { 100000, 1000000 };
-    mainWind window;
     for (int count : counts)
-        run(count, &window);
+        run(count);
     return 0;
 }

@@ -36,16 +36,17 @@ double numericKey(const ResultModel &model, int row, int column)
 
 bool numericColumn(TabKind kind, int column)
 {
-    return kind == TabKind::Browse ? column >= 2 && column <= 5 : column >= 1 && column <= 5;
+    return kind == TabKind::Browse ? column >= VisibilityColumn && column <= CreatedColumn
+                                   : column >= PlatformColumn && column <= CreatedColumn;
 }
 
 void checkModel(const QByteArray &text, TabKind kind, const std::vector<ResultRow> &rows)
 {
     ResultModel model;
     model.startResult(text, kind);
-    const bool browse = kind == TabKind::Browse;
-    if (browse)
-        model.appendParentRow(QStringLiteral("Disk:"), rows.empty() ? Span() : rows[0].diskId);
+    const std::optional<ParentRow> parent = parentRowOf(text, kind);
+    if (parent)
+        model.appendParentRow(parent->path, parent->diskId);
     model.appendRows(rows.data(), qsizetype(rows.size()));
     if (rows.empty())
         model.appendNoResultsRow();
@@ -54,7 +55,7 @@ void checkModel(const QByteArray &text, TabKind kind, const std::vector<ResultRo
     QStringList before;
     for (int r = 0; r < count; ++r) {
         QString line;
-        for (int c = 0; c < kColumnCount; ++c) {
+        for (int c = 0; c < ColumnCount; ++c) {
             const QModelIndex index = model.index(r, c);
             line += model.data(index).toString() + u'|'
                 + model.data(index, ResultModel::CellTagRole).toString() + u'|';
@@ -64,15 +65,15 @@ void checkModel(const QByteArray &text, TabKind kind, const std::vector<ResultRo
     }
     before.sort();
 
-    for (int column = 0; column < kColumnCount; ++column) {
+    for (int column = 0; column < ColumnCount; ++column) {
         for (Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
             model.sort(column, order);
             FUZZ_CHECK(model.rowCount() == count);
-            if (browse)
+            if (parent)
                 FUZZ_CHECK(model.rowKind(0) == RowKind::Parent);
             if (!numericColumn(kind, column))
                 continue;
-            for (int r = browse ? 2 : 1; r < count; ++r) {
+            for (int r = parent ? 2 : 1; r < count; ++r) {
                 const double a = numericKey(model, r - 1, column);
                 const double b = numericKey(model, r, column);
                 FUZZ_CHECK(order == Qt::AscendingOrder ? a <= b : a >= b);
@@ -83,7 +84,7 @@ void checkModel(const QByteArray &text, TabKind kind, const std::vector<ResultRo
     QStringList after;
     for (int r = 0; r < count; ++r) {
         QString line;
-        for (int c = 0; c < kColumnCount; ++c)
+        for (int c = 0; c < ColumnCount; ++c)
             line += model.cellText(r, c) + u'|' + model.cellTag(r, c) + u'|';
         after << line;
     }
@@ -121,15 +122,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     for (TabKind kind : { TabKind::Search, TabKind::Browse }) {
-        std::vector<ResultRow> rows;
-        for (const RecordItem &item : items) {
-            if (!item.hasQuote)
-                continue;
-            const std::optional<ResultRow> row = rowFromItem(text, item, kind);
-            FUZZ_CHECK(row.has_value());
-            checkRow(text, *row);
-            rows.push_back(*row);
-        }
+        const std::vector<ResultRow> rows = rowsFromRecords(text, kind);
+        // Every item with a quote gives a row.
+        FUZZ_CHECK(qsizetype(rows.size())
+            == std::count_if(
+                items.begin(), items.end(), [](const RecordItem &item) { return item.hasQuote; }));
+        for (const ResultRow &row : rows)
+            checkRow(text, row);
         checkModel(text, kind, rows);
     }
     if (!items.empty())

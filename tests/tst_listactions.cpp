@@ -31,8 +31,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-using results::ActionRow;
 using results::RowPicture;
+using results::SelectedRow;
 using results::TabKind;
 
 namespace {
@@ -51,7 +51,7 @@ QString frameWith(const QString &query)
 struct Case
 {
     TabKind kind = TabKind::Search;
-    std::optional<ActionRow> row;
+    std::optional<SelectedRow> row;
     bool option = false;
     bool launchFails = false;
     QStringList events; // beeps and messages, in order
@@ -62,49 +62,49 @@ struct Case
 
 // A row whose item lies at the local place named by `local`: "file", "folder" (the item is a
 // folder), "missing" or "relative" (a catalog path that is no absolute local path).
-ActionRow rowAt(RowPicture picture, const QString &local)
+SelectedRow rowAt(RowPicture picture, const QString &local)
 {
-    ActionRow r;
+    SelectedRow r;
     r.picture = picture;
-    r.tag1 = QStringLiteral("/");
-    r.tag7 = QStringLiteral("3");
+    r.mark = QStringLiteral("/");
+    r.itemDiskId = QStringLiteral("3");
     const QString name = local == u"file" ? QStringLiteral("a.txt")
         : local == u"missing"             ? QStringLiteral("gone.txt")
                                           : QStringLiteral("Trips");
-    r.cell0 = name;
-    r.tag0 = name;
-    r.cell8 = local == u"relative" ? QStringLiteral("Archive:Photos:") : QStringLiteral("%R/");
+    r.name = name;
+    r.fullName = name;
+    r.path = local == u"relative" ? QStringLiteral("Archive:Photos:") : QStringLiteral("%R/");
     if (local == u"relative")
-        r.tag1 = QStringLiteral(":");
+        r.mark = QStringLiteral(":");
     return r;
 }
 
-ActionRow parentRow(const QString &up, const QString &diskId)
+SelectedRow parentRow(const QString &up, const QString &diskId)
 {
-    ActionRow r;
+    SelectedRow r;
     r.picture = RowPicture::MotherDir;
-    r.cell0 = QStringLiteral("..:<--");
-    r.tag3 = up;
-    r.tag4 = diskId;
+    r.name = QStringLiteral("..:<--");
+    r.parentPath = up;
+    r.parentDiskId = diskId;
     return r;
 }
 
-ActionRow diskRow(const QString &path, const QString &diskId, RowPicture picture)
+SelectedRow diskRow(const QString &path, const QString &diskId, RowPicture picture)
 {
-    ActionRow r;
+    SelectedRow r;
     r.picture = picture;
-    r.cell0 = QStringLiteral("Backup");
-    r.tag0 = QStringLiteral("Backup");
-    r.cell2 = diskId;
-    r.cell8 = path;
-    r.tag1 = QStringLiteral(":");
+    r.name = QStringLiteral("Backup");
+    r.fullName = QStringLiteral("Backup");
+    r.diskId = diskId;
+    r.path = path;
+    r.mark = QStringLiteral(":");
     return r;
 }
 
-ActionRow noResultsRow()
+SelectedRow noResultsRow()
 {
-    ActionRow r;
-    r.cell0 = QStringLiteral("NO RESULTS");
+    SelectedRow r;
+    r.name = QStringLiteral("NO RESULTS");
     return r;
 }
 
@@ -191,14 +191,14 @@ void TestListActions::cleanup()
 
 void TestListActions::itemNameAndQuoting()
 {
-    ActionRow r;
-    r.cell0 = QStringLiteral("Backup");
-    r.cell8 = QStringLiteral("/Volumes/");
-    r.tag0 = QStringLiteral("Backup:Data");
+    SelectedRow r;
+    r.name = QStringLiteral("Backup");
+    r.path = QStringLiteral("/Volumes/");
+    r.fullName = QStringLiteral("Backup:Data");
     QCOMPARE(results::localPath(r), QStringLiteral("/Volumes/Backup:Data"));
-    r.tag0 = QStringLiteral("  ");
+    r.fullName = QStringLiteral("  ");
     QCOMPARE(results::itemName(r), QStringLiteral("Backup")); // a blank full name
-    r.tag0 = QStringLiteral(" x ");
+    r.fullName = QStringLiteral(" x ");
     QCOMPARE(results::itemName(r), QStringLiteral(" x ")); // kept untrimmed
 
     QCOMPARE(platform::doubledSingleQuotes(QStringLiteral("Bob's '' x")),
@@ -208,16 +208,16 @@ void TestListActions::itemNameAndQuoting()
 
 void TestListActions::browseStepFrames_data()
 {
-    QTest::addColumn<ActionRow>("row");
+    QTest::addColumn<SelectedRow>("row");
     QTest::addColumn<QString>("query");
 
-    ActionRow folder;
+    SelectedRow folder;
     folder.picture = RowPicture::Folder;
-    folder.cell8 = QStringLiteral("Archive:Photos:");
-    folder.cell0 = QStringLiteral("Trips");
-    folder.tag0 = QStringLiteral("Trips:long name");
-    folder.tag1 = QStringLiteral(":");
-    folder.tag7 = QStringLiteral("3");
+    folder.path = QStringLiteral("Archive:Photos:");
+    folder.name = QStringLiteral("Trips");
+    folder.fullName = QStringLiteral("Trips:long name");
+    folder.mark = QStringLiteral(":");
+    folder.itemDiskId = QStringLiteral("3");
     QTest::newRow("into a folder") << folder << "ppath='Archive:Photos:Trips:';''''';3";
     QTest::newRow("into a disk") << diskRow("Macintosh HD:", "1", RowPicture::Disk)
                                  << "ppath='Macintosh HD:';''''';1";
@@ -228,9 +228,9 @@ void TestListActions::browseStepFrames_data()
     QTest::newRow("up to the disk list")
         << parentRow(QString(), "3") << "SELECT * FROM disks ORDER BY disk ASC;''''';getdisks";
 
-    ActionRow quote = folder;
-    quote.cell8 = QStringLiteral("Bob's HD:");
-    quote.cell0 = QStringLiteral("Ann's stuff");
+    SelectedRow quote = folder;
+    quote.path = QStringLiteral("Bob's HD:");
+    quote.name = QStringLiteral("Ann's stuff");
     QTest::newRow("apostrophes doubled inside the quotes")
         << quote << "ppath='Bob''s HD:Ann''s stuff:';''''';3";
     QTest::newRow("up, apostrophe")
@@ -239,7 +239,7 @@ void TestListActions::browseStepFrames_data()
 
 void TestListActions::browseStepFrames()
 {
-    QFETCH(ActionRow, row);
+    QFETCH(SelectedRow, row);
     QFETCH(QString, query);
     QCOMPARE(results::browseQuery(row), std::optional<QString>(query));
     const QString kept = kTemplate;
@@ -255,20 +255,20 @@ void TestListActions::browseStepFrames()
 void TestListActions::separatorInValueRefused()
 {
     // Between the quotes the doubled apostrophes already keep the separator out.
-    ActionRow folder = rowAt(RowPicture::Folder, QStringLiteral("relative"));
-    folder.cell0 = QStringLiteral("x]':'[y");
+    SelectedRow folder = rowAt(RowPicture::Folder, QStringLiteral("relative"));
+    folder.name = QStringLiteral("x]':'[y");
     QCOMPARE(results::browseQuery(folder),
         std::optional<QString>(QStringLiteral("ppath='Archive:Photos:x]'':''[y:';''''';3")));
     // The disk identifier stands bare: a separator there would shift the fields.
-    folder.cell0 = QStringLiteral("Trips");
-    folder.tag7 = QStringLiteral("3]':'[x");
+    folder.name = QStringLiteral("Trips");
+    folder.itemDiskId = QStringLiteral("3]':'[x");
     QVERIFY_THROWS_EXCEPTION(platform::Failure, results::browseQuery(folder));
 }
 
 void TestListActions::doubleClick_data()
 {
     QTest::addColumn<Case>("c");
-    const auto add = [](const char *name, TabKind kind, std::optional<ActionRow> row, bool option,
+    const auto add = [](const char *name, TabKind kind, std::optional<SelectedRow> row, bool option,
                          QStringList events, QStringList opened, QStringList revealed,
                          QString frame = QString(), bool launchFails = false) {
         Case c { kind, row, option, launchFails, events, opened, revealed, frame };
@@ -339,9 +339,9 @@ void TestListActions::doubleClick()
 {
     QFETCH(Case, c);
     const QString root = m_dir.path();
-    std::optional<ActionRow> row = c.row;
+    std::optional<SelectedRow> row = c.row;
     if (row)
-        row->cell8 = with(row->cell8, root);
+        row->path = with(row->path, root);
     m_files.openSucceeds = m_files.revealSucceeds = !c.launchFails;
 
     const std::optional<QString> frame
@@ -390,22 +390,13 @@ mainWind *TestListActions::openWindow()
 
 results::ResultModel *TestListActions::show(tablistbox *list, const QByteArray &records)
 {
-    const TabKind kind = results::tabKindFromText(list->lbttype);
-    auto *model = new results::ResultModel(list);
+    // The rows as the filler makes them, shown at once.
+    const TabKind kind = list->resultKind();
+    results::ResultModel *model = list->resultModel();
     model->startResult(records, kind);
-    std::vector<results::ResultRow> rows;
-    for (auto item = results::nextRecordItem(records, 0); item;
-         item = results::nextRecordItem(records, item->end))
-        if (auto row = results::rowFromItem(records, *item, kind))
-            rows.push_back(*row);
-    if (kind == TabKind::Browse && !rows.empty() && rows.front().kind == results::RowKind::Item) {
-        const results::ResultRow &first = rows.front();
-        model->appendParentRow(gfs::getParrentPath(results::spanText(records, first.ppath),
-                                   results::spanText(records, first.mark)),
-            first.diskId);
-    }
-    model->appendRows(rows.data(), qsizetype(rows.size()));
-    list->setModel(model);
+    if (const auto parent = results::parentRowOf(records, kind))
+        model->appendParentRow(parent->path, parent->diskId);
+    model->appendRows(results::rowsFromRecords(records, kind));
     list->setEnabled(true);
     return model;
 }
@@ -413,7 +404,7 @@ results::ResultModel *TestListActions::show(tablistbox *list, const QByteArray &
 void TestListActions::doubleClickRow(tablistbox *list, int row, Qt::KeyboardModifiers modifiers)
 {
     list->selectRow(row);
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    const QPoint at = list->visualRect(list->model()->index(row, results::NameColumn)).center();
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, modifiers, at);
 }
 
@@ -626,7 +617,7 @@ void TestListActions::secondaryClick()
             QTest::keyClick(menu, choose ? Qt::Key_Return : Qt::Key_Escape);
         });
         list->selectRow(0);
-        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+        const QPoint at = list->visualRect(list->model()->index(0, results::NameColumn)).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &event);
         QCoreApplication::processEvents(); // the timer, when no menu ran it

@@ -304,7 +304,7 @@ void TestMainWind::searchAndBrowseTabsQueueTheirFrames()
     const QStringList headings { "Name", " ", " ", "Size", "Changed", "Created", "MacType",
         "MacCreator", "Path" };
     for (int c = 0; c < 9; ++c) {
-        QCOMPARE(list->heading(c), headings.at(c));
+        QCOMPARE(list->resultModel()->headerData(c, Qt::Horizontal).toString(), headings.at(c));
         QCOMPARE(list->columnAlignment(c), c >= 3 && c <= 5 ? Qt::AlignRight : Qt::AlignLeft);
     }
     QCOMPARE(list->verticalHeader()->defaultSectionSize(), 20);

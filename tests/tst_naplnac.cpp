@@ -58,10 +58,7 @@ private slots:
 
 private:
     tablistbox *openTab(const QString &kind);
-    static ResultModel *modelOf(tablistbox *list)
-    {
-        return qobject_cast<ResultModel *>(list->model());
-    }
+    static ResultModel *modelOf(tablistbox *list) { return list->resultModel(); }
     static QString status(mainWind *w, int n) { return w->EditField1(n)->toPlainText(); }
     // Runs a filler to its end and returns the counts it wrote.
     QStringList fill(tablistbox *list, const QByteArray &text);
@@ -107,7 +104,7 @@ tablistbox *tst_Naplnac::openTab(const QString &kind)
 
 QStringList tst_Naplnac::fill(tablistbox *list, const QByteArray &text)
 {
-    QPointer<naplnac> filler = naplnac::start(m_window, list, text);
+    QPointer<naplnac> filler = list->showResult(text);
     if (!filler)
         return {};
     QSignalSpy counts(filler.data(), &naplnac::countChanged);
@@ -129,7 +126,7 @@ void tst_Naplnac::countGrowsRecordByRecord()
     QCOMPARE(fill(list, records(3)), QStringList({ "1 records", "2 records", "3 records" }));
     QCOMPARE(status(m_window, 1), QStringLiteral("3 records"));
     QCOMPARE(modelOf(list)->rowCount(), 3);
-    QCOMPARE(modelOf(list)->cellText(2, 0), QStringLiteral("f2"));
+    QCOMPARE(modelOf(list)->cellText(2, NameColumn), QStringLiteral("f2"));
     QVERIFY(list->isEnabled());
     QVERIFY(!list->myprogresswheel->isVisible());
     QVERIFY(!list->myprogresstext->isVisible());
@@ -147,10 +144,10 @@ void tst_Naplnac::folderListingGetsTheParentRow()
     const ResultModel *model = modelOf(list);
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(model->rowKind(0), RowKind::Parent);
-    QCOMPARE(model->cellText(0, 0), QStringLiteral("..:<--"));
-    QCOMPARE(model->cellTag(0, 3), QStringLiteral("Disk:Folder:"));
-    QCOMPARE(model->cellTag(0, 4), QStringLiteral("D5"));
-    QCOMPARE(model->cellText(1, 0), QStringLiteral("f0"));
+    QCOMPARE(model->cellText(0, NameColumn), QStringLiteral("..:<--"));
+    QCOMPARE(model->cellTag(0, ParentPathTag), QStringLiteral("Disk:Folder:"));
+    QCOMPARE(model->cellTag(0, ParentDiskIdTag), QStringLiteral("D5"));
+    QCOMPARE(model->cellText(1, NameColumn), QStringLiteral("f0"));
 }
 
 void tst_Naplnac::diskListingGetsNone()
@@ -159,7 +156,7 @@ void tst_Naplnac::diskListingGetsNone()
     fill(list, records(2, "Disk:", "quil-disk"));
     QCOMPARE(modelOf(list)->rowCount(), 2);
     QCOMPARE(modelOf(list)->rowKind(0), RowKind::Disk);
-    QCOMPARE(modelOf(list)->cellText(0, 2), QStringLiteral("D5"));
+    QCOMPARE(modelOf(list)->cellText(0, VisibilityColumn), QStringLiteral("D5"));
 }
 
 void tst_Naplnac::blankTextGivesNoResults()
@@ -170,7 +167,7 @@ void tst_Naplnac::blankTextGivesNoResults()
     list->myprogresstext->show();
     QCOMPARE(fill(list, " \n\t "), QStringList());
     QCOMPARE(modelOf(list)->rowCount(), 1);
-    QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("NO RESULTS"));
+    QCOMPARE(modelOf(list)->cellText(0, NameColumn), QStringLiteral("NO RESULTS"));
     QCOMPARE(modelOf(list)->rowKind(0), RowKind::NoResults);
     QCOMPARE(status(m_window, 1), QStringLiteral("before"));
     QVERIFY(!list->myprogresstext->isVisible());
@@ -187,20 +184,20 @@ void tst_Naplnac::textWithoutRecords()
     fill(browse, "<nothing/>");
     QCOMPARE(modelOf(browse)->rowCount(), 1);
     QCOMPARE(modelOf(browse)->rowKind(0), RowKind::Parent);
-    QCOMPARE(modelOf(browse)->cellTag(0, 3), QString());
+    QCOMPARE(modelOf(browse)->cellTag(0, ParentPathTag), QString());
 }
 
 void tst_Naplnac::secondResultReplacesTheFirst()
 {
     tablistbox *list = openTab(QStringLiteral("search"));
-    QPointer<naplnac> first = naplnac::start(m_window, list, records(100000));
+    QPointer<naplnac> first = list->showResult(records(100000));
     QVERIFY(first);
     QByteArray second = R"(<record name="only" size="1"/>)";
     fill(list, second);
     QVERIFY(!first); // stopped and gone before the list was cleared
     QTest::qWait(20);
     QCOMPARE(modelOf(list)->rowCount(), 1);
-    QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("only"));
+    QCOMPARE(modelOf(list)->cellText(0, NameColumn), QStringLiteral("only"));
     QCOMPARE(status(m_window, 1), QStringLiteral("1 records"));
 }
 
@@ -216,14 +213,14 @@ void tst_Naplnac::newResultClearsTheSortIndicator()
     QCOMPARE(header->sortIndicatorSection(), 0);
     fill(list, records(2));
     QCOMPARE(header->sortIndicatorSection(), -1);
-    QCOMPARE(modelOf(list)->cellText(0, 0), QStringLiteral("f0"));
+    QCOMPARE(modelOf(list)->cellText(0, NameColumn), QStringLiteral("f0"));
 }
 
 void tst_Naplnac::closingTheTabMidFill()
 {
     openTab(QStringLiteral("search"));
     QPointer<tablistbox> list = openTab(QStringLiteral("search"));
-    QPointer<naplnac> filler = naplnac::start(m_window, list, records(100000));
+    QPointer<naplnac> filler = list->showResult(records(100000));
     QSignalSpy counts(filler.data(), &naplnac::countChanged);
     QVERIFY(counts.wait());
     QVERIFY(filler && !filler->isDone()); // closed while rows are still coming
@@ -237,7 +234,7 @@ void tst_Naplnac::closingTheTabMidFill()
 void tst_Naplnac::closingTheWindowMidFill()
 {
     tablistbox *list = openTab(QStringLiteral("browse"));
-    QPointer<naplnac> filler = naplnac::start(m_window, list, records(100000));
+    QPointer<naplnac> filler = list->showResult(records(100000));
     QSignalSpy counts(filler.data(), &naplnac::countChanged);
     QVERIFY(counts.wait());
     QVERIFY(filler && !filler->isDone()); // closed while rows are still coming
@@ -273,8 +270,9 @@ void tst_Naplnac::largeTextInOrder()
     const ResultModel *model = modelOf(list);
     QCOMPARE(model->rowCount(), kCount);
     for (int i = 0; i < kCount; ++i) {
-        if (model->cellText(i, 0) != QLatin1Char('f') + QString::number(i))
-            QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(i).arg(model->cellText(i, 0))));
+        if (model->cellText(i, NameColumn) != QLatin1Char('f') + QString::number(i))
+            QFAIL(qPrintable(
+                QStringLiteral("row %1: %2").arg(i).arg(model->cellText(i, NameColumn))));
     }
 }
 

@@ -1,4 +1,4 @@
-// Ordering of result rows: the pair hook's specified answers, and the model's own sort.
+// Ordering of result rows: the model's sort as a click on a heading asks for it.
 #include "results/recordparser.h"
 #include "results/resultmodel.h"
 #include "results/rowordering.h"
@@ -19,18 +19,25 @@ CompareRowInput row(const QString &cell0, const QString &cell, const QString &ta
     return { cell0, cell, tag };
 }
 
-// Fills a model from record items; browse lists of folders get the parent row first.
-void fill(ResultModel &model, const QByteArray &text, TabKind kind, bool parent)
+// Fills a model with the rows the filler makes of the text (browse lists of folders get the
+// parent row first).
+void fill(ResultModel &model, const QByteArray &text, TabKind kind)
 {
     model.startResult(text, kind);
-    if (parent)
-        model.appendParentRow(QStringLiteral("Up:"), Span());
-    qsizetype from = 0;
-    while (const auto item = nextRecordItem(text, from)) {
-        from = item->end;
-        if (const auto r = rowFromItem(text, *item, kind))
-            model.appendRows(&*r, 1);
+    if (const auto parent = parentRowOf(text, kind))
+        model.appendParentRow(parent->path, parent->diskId);
+    model.appendRows(rowsFromRecords(text, kind));
+}
+
+// A record of a file named `name` with the attributes given; the others read "1".
+QByteArray item(const QByteArray &name, const QByteArray &attributes)
+{
+    QByteArray text = R"(<record name=")" + name + R"(" itype="0" )" + attributes;
+    for (const char *attribute : { "ppath", "disk", "size", "dcr", "dmd", "vis", "mt", "mc" }) {
+        if (!attributes.contains(QByteArray(attribute) + "="))
+            text += QByteArray(" ") + attribute + R"(="1")";
     }
+    return text + "/>";
 }
 
 QByteArray record(const QString &name, qint64 size, int vis, qint64 date, const QString &type)
@@ -52,8 +59,8 @@ class tst_ResultOrdering : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
-    void pairAnswers_data();
-    void pairAnswers();
+    void headerClickOrder_data();
+    void headerClickOrder();
     void parentRowFirstEverywhere();
     void sizesByValue();
     void equalRowsKeepTheirOrder();
@@ -65,71 +72,73 @@ private slots:
     void collationRanksFollowQCollator();
 };
 
-void tst_ResultOrdering::pairAnswers_data()
+void tst_ResultOrdering::headerClickOrder_data()
 {
     QTest::addColumn<TabKind>("kind");
     QTest::addColumn<int>("column");
-    QTest::addColumn<bool>("ascending");
-    QTest::addColumn<QStringList>("row1"); // cell 0, cell, tag
-    QTest::addColumn<QStringList>("row2");
-    QTest::addColumn<int>("expected"); // 0: declined; 99: left as passed in
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("shown"); // the names in the order the list shows them
 
-    const QStringList item900 { "a", "900 bytes", "900" };
-    const QStringList item1000 { "b", "1000 bytes", "1000" };
-    const QStringList parent { "..:<--", "", "" };
+    const auto asc = Qt::AscendingOrder, desc = Qt::DescendingOrder;
+    const QString parent = QString::fromUtf16(kParentRowText);
+    const QByteArray a900 = item("a", R"(size="900")"), b1000 = item("b", R"(size="1000")");
     QTest::newRow("search size by value")
-        << TabKind::Search << 3 << true << item900 << item1000 << -1;
+        << TabKind::Search << int(SizeColumn) << asc << a900 + b1000 << QStringList { "a", "b" };
     QTest::newRow("search size, reversed pair")
-        << TabKind::Search << 3 << true << item1000 << item900 << 1;
-    QTest::newRow("search equal values: -1")
-        << TabKind::Search << 4 << true << item900 << item900 << -1;
+        << TabKind::Search << int(SizeColumn) << asc << b1000 + a900 << QStringList { "a", "b" };
+    QTest::newRow("search size descending")
+        << TabKind::Search << int(SizeColumn) << desc << a900 + b1000 << QStringList { "b", "a" };
+    const QByteArray sameDates = item("b", R"(dmd="900")") + item("a", R"(dmd="900")");
+    QTest::newRow("search equal values keep their order")
+        << TabKind::Search << int(ChangedColumn) << asc << sameDates << QStringList { "b", "a" };
+    QTest::newRow("search equal values keep their order, descending")
+        << TabKind::Search << int(ChangedColumn) << desc << sameDates << QStringList { "b", "a" };
+    const QByteArray marks = item("b", R"(disk="D::/:::")") + item("a", R"(disk="D::/::/")");
     QTest::newRow("search column 1: marks read 0")
-        << TabKind::Search << 1 << true << QStringList { "a", "", ":" }
-        << QStringList { "b", "", "/" } << -1;
-    QTest::newRow("search name: declined")
-        << TabKind::Search << 0 << true << item900 << item1000 << 0;
-    QTest::newRow("search path: declined")
-        << TabKind::Search << 8 << true << item900 << item1000 << 0;
-    QTest::newRow("other kind: declined")
-        << TabKind::Other << 3 << true << item900 << item1000 << 0;
+        << TabKind::Search << int(PlatformColumn) << asc << marks << QStringList { "b", "a" };
+    QTest::newRow("search name: text order")
+        << TabKind::Search << int(NameColumn) << asc << item("b", "") + item("A", "")
+        << QStringList { "A", "b" };
+    QTest::newRow("search path: text order")
+        << TabKind::Search << int(PathColumn) << asc
+        << item("a", R"(ppath="Z:")") + item("b", R"(ppath="a:")") << QStringList { "b", "a" };
     QTest::newRow("browse parent ascending")
-        << TabKind::Browse << 3 << true << parent << item900 << -1;
+        << TabKind::Browse << int(SizeColumn) << asc << a900 << QStringList { parent, "a" };
     QTest::newRow("browse parent descending")
-        << TabKind::Browse << 3 << false << parent << item900 << 1;
-    QTest::newRow("browse parent as row 2, descending")
-        << TabKind::Browse << 3 << false << item900 << parent << -1;
-    QTest::newRow("browse equal values: left")
-        << TabKind::Browse << 2 << true << QStringList { "a", "", "" }
-        << QStringList { "b", "", "" } << 99;
-    QTest::newRow("browse blank tag 0 above empty -1")
-        << TabKind::Browse << 3 << true << QStringList { "a", "", " " }
-        << QStringList { "b", "", "" } << 1;
+        << TabKind::Browse << int(SizeColumn) << desc << a900 << QStringList { parent, "a" };
+    QTest::newRow("browse equal values keep their order")
+        << TabKind::Browse << int(VisibilityColumn) << asc
+        << item("b", R"(vis="1")") + item("a", R"(vis="1")") << QStringList { parent, "b", "a" };
+    QTest::newRow("browse sizes by value: a blank reads 0")
+        << TabKind::Browse << int(SizeColumn) << asc
+        << item("b", R"(size="")") + item("a", R"(size="-1")") << QStringList { parent, "a", "b" };
     QTest::newRow("browse name: parent first ascending")
-        << TabKind::Browse << 0 << true << parent << item900 << -1;
+        << TabKind::Browse << int(NameColumn) << asc << item("b", "") + item("a", "")
+        << QStringList { parent, "a", "b" };
     QTest::newRow("browse name: parent first descending")
-        << TabKind::Browse << 0 << false << item900 << parent << -1;
-    QTest::newRow("browse name: text order")
-        << TabKind::Browse << 0 << true << QStringList { "b", "b", "" }
-        << QStringList { "a", "A", "" } << 1;
-    QTest::newRow("browse name: equal texts -1")
-        << TabKind::Browse << 0 << true << QStringList { "a", "Same", "" }
-        << QStringList { "b", "same", "" } << -1;
+        << TabKind::Browse << int(NameColumn) << desc << item("a", "") + item("b", "")
+        << QStringList { parent, "b", "a" };
+    QTest::newRow("browse name: equal texts keep their order")
+        << TabKind::Browse << int(NameColumn) << asc << item("Same", "") + item("same", "")
+        << QStringList { parent, "Same", "same" };
 }
 
-void tst_ResultOrdering::pairAnswers()
+// A click on a heading sorts the model by that column; the rows are the filler's.
+void tst_ResultOrdering::headerClickOrder()
 {
     QFETCH(TabKind, kind);
     QFETCH(int, column);
-    QFETCH(bool, ascending);
-    QFETCH(QStringList, row1);
-    QFETCH(QStringList, row2);
-    QFETCH(int, expected);
-    const auto answer = compareRows(kind, column, ascending, row(row1[0], row1[1], row1[2]),
-        row(row2[0], row2[1], row2[2]), 99, textCollator());
-    if (expected == 0)
-        QVERIFY(!answer);
-    else
-        QCOMPARE(answer.value_or(0), expected);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, shown);
+    ResultModel model;
+    fill(model, records, kind);
+    model.sort(column, order);
+    QStringList names;
+    for (int r = 0; r < model.rowCount(); ++r)
+        names << model.cellText(r, NameColumn);
+    QCOMPARE(names, shown);
 }
 
 void tst_ResultOrdering::parentRowFirstEverywhere()
@@ -140,30 +149,29 @@ void tst_ResultOrdering::parentRowFirstEverywhere()
     text += record("mid", 1000, 1, 200, "CCCC");
     text += R"(<record name="blank" size="" dmd="" dcr="" vis=""/>)";
     ResultModel model;
-    fill(model, text, TabKind::Browse, true);
-    for (int column = 0; column < kColumnCount; ++column) {
+    fill(model, text, TabKind::Browse);
+    for (int column = 0; column < ColumnCount; ++column) {
         for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
             model.sort(column, order);
             QCOMPARE(model.rowKind(0), RowKind::Parent);
             QCOMPARE(model.rowCount(), 5);
         }
     }
-    model.sort(0, Qt::DescendingOrder);
+    model.sort(NameColumn, Qt::DescendingOrder);
     QStringList names;
     for (int r = 1; r < model.rowCount(); ++r)
-        names << model.cellText(r, 0);
+        names << model.cellText(r, NameColumn);
     QCOMPARE(names, QStringList({ "zeta", "mid", "blank", "Alpha" }));
 }
 
 void tst_ResultOrdering::sizesByValue()
 {
     ResultModel model;
-    fill(model, record("big", 1000, 1, 0, "x") + record("small", 900, 1, 0, "x"), TabKind::Search,
-        false);
-    model.sort(3, Qt::AscendingOrder);
-    QCOMPARE(model.cellText(0, 0), QStringLiteral("small"));
-    model.sort(3, Qt::DescendingOrder);
-    QCOMPARE(model.cellText(0, 0), QStringLiteral("big"));
+    fill(model, record("big", 1000, 1, 0, "x") + record("small", 900, 1, 0, "x"), TabKind::Search);
+    model.sort(SizeColumn, Qt::AscendingOrder);
+    QCOMPARE(model.cellText(0, NameColumn), QStringLiteral("small"));
+    model.sort(SizeColumn, Qt::DescendingOrder);
+    QCOMPARE(model.cellText(0, NameColumn), QStringLiteral("big"));
 }
 
 void tst_ResultOrdering::equalRowsKeepTheirOrder()
@@ -172,15 +180,16 @@ void tst_ResultOrdering::equalRowsKeepTheirOrder()
     for (int i = 0; i < 200; ++i)
         text += record(QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')), 7, 1, 9, "SAME");
     for (const TabKind kind : { TabKind::Search, TabKind::Browse }) {
-        ResultModel model;
-        fill(model, text, kind, false);
-        for (int column = 1; column < kColumnCount; ++column) {
-            if (column == 8)
+        ResultModel model; // no parent row: every row is a record
+        model.startResult(text, kind);
+        model.appendRows(rowsFromRecords(text, kind));
+        for (int column = 1; column < ColumnCount; ++column) {
+            if (column == PathColumn)
                 continue; // paths differ
             for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
                 model.sort(column, order);
                 for (int r = 0; r < 200; ++r)
-                    QCOMPARE(model.cellText(r, 0),
+                    QCOMPARE(model.cellText(r, NameColumn),
                         QStringLiteral("n%1").arg(r, 3, 10, QLatin1Char('0')));
             }
         }
@@ -199,16 +208,16 @@ void tst_ResultOrdering::sortAgreesWithThePairHook()
     const QCollator collator = textCollator();
     for (const TabKind kind : { TabKind::Search, TabKind::Browse }) {
         ResultModel model;
-        fill(model, text, kind, kind == TabKind::Browse);
-        for (int column = 0; column < kColumnCount; ++column) {
-            if (kind == TabKind::Browse && column == 5)
+        fill(model, text, kind);
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (kind == TabKind::Browse && column == CreatedColumn)
                 continue; // creation dates sort by value, not by their text
             for (const auto order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
                 model.sort(column, order);
                 const bool ascending = order == Qt::AscendingOrder;
                 auto input = [&](int r) {
-                    return row(
-                        model.cellText(r, 0), model.cellText(r, column), model.cellTag(r, column));
+                    return row(model.cellText(r, NameColumn), model.cellText(r, column),
+                        model.cellTag(r, column));
                 };
                 for (int i = 0; i + 1 < model.rowCount(); ++i) {
                     const auto a = input(i), b = input(i + 1);
@@ -236,9 +245,9 @@ void tst_ResultOrdering::sortAgreesWithThePairHook()
 void tst_ResultOrdering::selectionFollowsItsRow()
 {
     ResultModel model;
-    fill(model, record("b", 2, 1, 0, "x") + record("a", 1, 1, 0, "x"), TabKind::Search, false);
-    const QPersistentModelIndex selected = model.index(0, 0);
-    model.sort(0, Qt::AscendingOrder);
+    fill(model, record("b", 2, 1, 0, "x") + record("a", 1, 1, 0, "x"), TabKind::Search);
+    const QPersistentModelIndex selected = model.index(0, NameColumn);
+    model.sort(NameColumn, Qt::AscendingOrder);
     QCOMPARE(selected.row(), 1);
     QCOMPARE(selected.data().toString(), QStringLiteral("b"));
 }

@@ -45,7 +45,7 @@ private:
     // The right end of the size cell, where no text reaches.
     QRect plain(int row) const
     {
-        const QRect c = cell(row, 3);
+        const QRect c = cell(row, SizeColumn);
         return QRect(c.right() - 20, c.top(), 20, c.height());
     }
     QImage grab() const { return m_view.viewport()->grab().toImage(); }
@@ -60,12 +60,7 @@ void tst_ResultPainting::initTestCase()
         + item("\\", "1") + item("asl", "1") + item(":", "1") + item(":", "0")
         + R"(<record name="disk" itype="0" disk="::/:::" vis="quil-disk"/>)";
     m_model.startResult(text, TabKind::Browse);
-    qsizetype from = 0;
-    while (const auto it = nextRecordItem(text, from)) {
-        from = it->end;
-        const auto row = rowFromItem(text, *it, TabKind::Browse);
-        m_model.appendRows(&*row, 1);
-    }
+    m_model.appendRows(rowsFromRecords(text, TabKind::Browse));
     m_view.setModel(&m_model);
     installResultPainting(&m_view);
     m_view.setShowGrid(false);
@@ -75,7 +70,7 @@ void tst_ResultPainting::initTestCase()
     m_view.setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view.setSelectionMode(QAbstractItemView::SingleSelection);
     const int widths[] = { 150, 25, 25, 100, 150, 150, 60, 60, 500 };
-    for (int c = 0; c < kColumnCount; ++c)
+    for (int c = 0; c < ColumnCount; ++c)
         m_view.setColumnWidth(c, widths[c]);
     m_view.resize(600, 300);
     m_view.show();
@@ -88,23 +83,27 @@ void tst_ResultPainting::stripesIconsAndTheSelectedRow()
     QImage image = grab();
 
     // Stripes: even rows, none on odd rows; row 3 has no platform icon.
-    QVERIFY(uniform(image, cell(3, 1), base));
+    QVERIFY(uniform(image, cell(3, PlatformColumn), base));
     QVERIFY(uniform(image, plain(3), base));
     QVERIFY(uniform(image, plain(4), kStripe));
     QVERIFY(uniform(image, plain(0), kStripe));
 
     // Platform icons by mark; same mark, same picture.
-    QVERIFY(!uniform(image, cell(0, 1), kStripe));
-    QCOMPARE(image.copy(cell(0, 1)), image.copy(cell(6, 1)));
-    QVERIFY(image.copy(cell(0, 1)) != image.copy(cell(2, 1))); // Mac, Linux
-    QVERIFY(image.copy(cell(0, 1)) != image.copy(cell(4, 1))); // Mac, Windows
-    QVERIFY(image.copy(cell(0, 1)) != image.copy(cell(5, 1))); // Mac, Spotlight
-    QVERIFY(image.copy(cell(4, 1)) != image.copy(cell(6, 1)));
+    QVERIFY(!uniform(image, cell(0, PlatformColumn), kStripe));
+    QCOMPARE(image.copy(cell(0, PlatformColumn)), image.copy(cell(6, PlatformColumn)));
+    QVERIFY(
+        image.copy(cell(0, PlatformColumn)) != image.copy(cell(2, PlatformColumn))); // Mac, Linux
+    QVERIFY(
+        image.copy(cell(0, PlatformColumn)) != image.copy(cell(4, PlatformColumn))); // Mac, Windows
+    QVERIFY(image.copy(cell(0, PlatformColumn))
+        != image.copy(cell(5, PlatformColumn))); // Mac, Spotlight
+    QVERIFY(image.copy(cell(4, PlatformColumn)) != image.copy(cell(6, PlatformColumn)));
     // Visibility icons by value; the disk row has none.
-    QVERIFY(image.copy(cell(6, 2)) != image.copy(cell(2, 2))); // visible, invisible
-    QVERIFY(!uniform(image, cell(2, 2), kStripe));
-    QVERIFY(uniform(image, cell(8, 2), kStripe));
-    QVERIFY(!uniform(image, cell(1, 2), base));
+    QVERIFY(image.copy(cell(6, VisibilityColumn))
+        != image.copy(cell(2, VisibilityColumn))); // visible, invisible
+    QVERIFY(!uniform(image, cell(2, VisibilityColumn), kStripe));
+    QVERIFY(uniform(image, cell(8, VisibilityColumn), kStripe));
+    QVERIFY(!uniform(image, cell(1, VisibilityColumn), base));
 
     // Under the last row the stripes go on: row positions 9 (bare) and 10 (striped).
     const QRect last = plain(8);

@@ -175,14 +175,14 @@ void tst_ResultRows::parentAndNoResultsRows()
     model.startResult(text, TabKind::Browse);
     model.appendParentRow(QStringLiteral("Backups:Photos:"), Span { 0, 2 });
     model.appendNoResultsRow();
-    QCOMPARE(model.cellText(0, 0), QStringLiteral("..:<--"));
-    QCOMPARE(model.cellTag(0, 0), QString());
-    QCOMPARE(model.cellTag(0, 3), QStringLiteral("Backups:Photos:"));
-    QCOMPARE(model.cellTag(0, 4), QStringLiteral("D9"));
+    QCOMPARE(model.cellText(0, NameColumn), QStringLiteral("..:<--"));
+    QCOMPARE(model.cellTag(0, FullNameTag), QString());
+    QCOMPARE(model.cellTag(0, ParentPathTag), QStringLiteral("Backups:Photos:"));
+    QCOMPARE(model.cellTag(0, ParentDiskIdTag), QStringLiteral("D9"));
     QCOMPARE(model.rowPicture(0), RowPicture::MotherDir);
-    QCOMPARE(model.cellText(1, 0), QStringLiteral("NO RESULTS"));
+    QCOMPARE(model.cellText(1, NameColumn), QStringLiteral("NO RESULTS"));
     QCOMPARE(model.rowPicture(1), RowPicture::None);
-    for (int c = 1; c < kColumnCount; ++c) {
+    for (int c = 1; c < ColumnCount; ++c) {
         QCOMPARE(model.cellText(1, c), QString());
         QCOMPARE(model.cellTag(1, c), QString());
     }

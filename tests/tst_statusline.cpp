@@ -21,7 +21,7 @@ void tst_StatusLine::text_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("parentRow");
-    QTest::addColumn<QStringList>("cells"); // cell 0, cell 8, tag 1, tag 3, tag 8
+    QTest::addColumn<QStringList>("cells"); // name, path, mark, parent path, disk text
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("bold");
 
@@ -69,9 +69,15 @@ void tst_StatusLine::text()
     QFETCH(QStringList, cells);
     QFETCH(QString, expected);
     QFETCH(int, bold);
-    StatusRow row;
-    if (selected)
-        row = { parentRow, cells[0], cells[1], cells[2], cells[3], cells[4] };
+    SelectedRow row;
+    if (selected) {
+        row.picture = parentRow ? RowPicture::MotherDir : RowPicture::File;
+        row.name = cells[0];
+        row.path = cells[1];
+        row.mark = cells[2];
+        row.parentPath = cells[3];
+        row.diskText = cells[4];
+    }
     const auto line = statusLine(kind, rows, selected ? &row : nullptr);
     QVERIFY(line);
     QCOMPARE(line->text, expected);

@@ -2,7 +2,6 @@
 
 #include "mainwindow/mainwind.h"
 #include "mainwindow/tablistbox.h"
-#include "results/naplnac.h"
 #include "settings/gfs.h"
 
 namespace quillink {
@@ -58,7 +57,7 @@ bool routeResult(const ResultMessage &result)
     if (resultSink())
         resultSink()(window, lists.at(ti), result.records);
     else
-        naplnac::start(window, lists.at(ti), result.records);
+        lists.at(ti)->showResult(result.records);
     return true;
 }
 

@@ -33,13 +33,13 @@ int selectedRow(const tablistbox *list)
 }
 
 // What the actions read of the list's selected row; nullopt when no row is selected.
-std::optional<results::ActionRow> selectedActionRow(const tablistbox *list)
+std::optional<results::SelectedRow> selectedListRow(const tablistbox *list)
 {
-    const auto *model = qobject_cast<const results::ResultModel *>(list->model());
+    const results::ResultModel *model = list->resultModel();
     const int row = selectedRow(list);
     if (!model || row < 0 || row >= model->rowCount())
         return std::nullopt;
-    return results::actionRowFor(*model, row);
+    return results::selectedRowOf(*model, row);
 }
 
 // Hands the list's double clicks, with the Option (Alt) key of the click, to the window.
@@ -107,7 +107,7 @@ void mainWind::tmpField_DoubleClick(tablistbox *list, bool optionKey)
         dvojklikoveAkcie(list, optionKey);
         break;
     case results::TabKind::Search: {
-        const std::optional<results::ActionRow> row = selectedActionRow(list);
+        const std::optional<results::SelectedRow> row = selectedListRow(list);
         results::searchTabAction(row ? &*row : nullptr, optionKey);
         break;
     }
@@ -119,7 +119,7 @@ void mainWind::tmpField_DoubleClick(tablistbox *list, bool optionKey)
 void mainWind::dvojklikoveAkcie(tablistbox *list, bool optionKey)
 {
     try {
-        const std::optional<results::ActionRow> row = selectedActionRow(list);
+        const std::optional<results::SelectedRow> row = selectedListRow(list);
         const std::optional<QString> frame
             = results::browseTabAction(row ? &*row : nullptr, optionKey, list->zapamatajma);
         if (!frame)
@@ -155,8 +155,8 @@ bool mainWind::tmpField_ContextualMenuAction(tablistbox *list, QAction *item)
     // In the SQL mode the new tab's id carries the field's text.
     if (refusesFrameSeparator(false))
         return false;
-    const QString caption = list->model()->index(row, 0).data().toString();
-    const QString path = list->model()->index(row, 8).data().toString();
+    const QString caption = list->resultModel()->cellText(row, results::NameColumn);
+    const QString path = list->resultModel()->cellText(row, results::PathColumn);
     CustomTabPanelTabs1->appendTab(
         caption, pictures::iconbrowsepic(), true, QStringLiteral("browse"));
     prenosZoSearch(caption, path, list);
@@ -172,7 +172,7 @@ void mainWind::tmpField_Change(tablistbox *list)
     if (position < 0)
         return;
     QTextEdit *field = EditField1(position + 1);
-    const auto *model = qobject_cast<const results::ResultModel *>(list->model());
+    const results::ResultModel *model = list->resultModel();
     if (!field || !model)
         return;
     const std::optional<results::StatusLine> line = results::statusLineFor(

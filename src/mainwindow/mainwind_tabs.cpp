@@ -81,6 +81,7 @@ void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, in
     if (page) {
         TabControls *set = TabControls::makeForTab(page, index + 1);
         set->tmpField->w_un_id = tabId;
+        set->tmpField->mystatusfield = set->EditField1;
         connectListActions(set->tmpField);
         const QList<platform::CustomTab *> tabs = CustomTabPanelTabs1->tabs();
         const QString kind = index >= 0 && index < tabs.size() ? tabs.at(index)->ttype : QString();
@@ -100,7 +101,7 @@ void mainWind::setListUp(TabControls *set, const QString &kind, const QString &h
     tablistbox *list = set->tmpField;
     list->show();
     list->lbttype = kind;
-    list->setHeadings(tabframes::headings(headingText, tablistbox::kColumnCount));
+    list->resultModel()->setHeadings(tabframes::headings(headingText, results::ColumnCount));
     for (int column = 3; column <= 5; ++column)
         list->setColumnAlignment(column, Qt::AlignRight);
     list->myprogresswheel = set->ProgressWheel1;

@@ -1,23 +1,24 @@
 #include "mainwindow/tablistbox.h"
 
 #include "platform/progresswheel.h"
+#include "results/naplnac.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QStandardItemModel>
+#include <QTextEdit>
 
 // Designed column widths.
-static constexpr int kColumnWidths[tablistbox::kColumnCount]
+static constexpr int kColumnWidths[results::ColumnCount]
     = { 150, 25, 25, 100, 150, 150, 60, 60, 500 };
 
 tablistbox::tablistbox(QWidget *parent)
     : QTableView(parent)
-    , m_rows(new QStandardItemModel(0, kColumnCount, this))
+    , m_model(new results::ResultModel(this))
 {
     for (Qt::Alignment &a : m_alignment)
         a = Qt::AlignLeft | Qt::AlignVCenter;
-    setModel(m_rows);
-    setHeadings({});
+    m_model->setHeadings(QStringList(results::ColumnCount, QString()));
+    setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -35,7 +36,7 @@ tablistbox::tablistbox(QWidget *parent)
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < kColumnCount; ++c)
+    for (int c = 0; c < results::ColumnCount; ++c)
         setColumnWidth(c, kColumnWidths[c]);
 }
 
@@ -50,58 +51,27 @@ void tablistbox::hideProgress()
     }
 }
 
-void tablistbox::setHeadings(const QStringList &headings)
+naplnac *tablistbox::showResult(const QByteArray &records)
 {
-    for (int c = 0; c < kColumnCount; ++c)
-        m_rows->setHeaderData(c, Qt::Horizontal, c < headings.size() ? headings.at(c) : QString());
-}
-
-QString tablistbox::heading(int column) const
-{
-    return m_rows->headerData(column, Qt::Horizontal).toString();
+    naplnac *filler = naplnac::start(this, records);
+    if (filler && mystatusfield)
+        connect(filler, &naplnac::countChanged, mystatusfield, &QTextEdit::setPlainText);
+    return filler;
 }
 
 void tablistbox::setColumnAlignment(int column, Qt::Alignment alignment)
 {
-    if (column < 0 || column >= kColumnCount)
+    if (column < 0 || column >= results::ColumnCount)
         return;
     m_alignment[column] = alignment | Qt::AlignVCenter;
-    m_rows->setHeaderData(column, Qt::Horizontal, int(m_alignment[column]), Qt::TextAlignmentRole);
-    for (int r = 0; r < m_rows->rowCount(); ++r)
-        if (QStandardItem *item = m_rows->item(r, column))
-            item->setTextAlignment(m_alignment[column]);
+    m_model->setHeadingAlignment(column, m_alignment[column]);
 }
 
 Qt::Alignment tablistbox::columnAlignment(int column) const
 {
-    return column >= 0 && column < kColumnCount ? m_alignment[column] & Qt::AlignHorizontal_Mask
-                                                : Qt::Alignment();
-}
-
-int tablistbox::rowCount() const
-{
-    return m_rows->rowCount();
-}
-
-void tablistbox::addRow(const QStringList &cells)
-{
-    QList<QStandardItem *> items;
-    for (int c = 0; c < kColumnCount; ++c) {
-        auto *item = new QStandardItem(c < cells.size() ? cells.at(c) : QString());
-        item->setTextAlignment(m_alignment[c]);
-        items.append(item);
-    }
-    m_rows->appendRow(items);
-}
-
-void tablistbox::deleteAllRows()
-{
-    m_rows->removeRows(0, m_rows->rowCount());
-}
-
-QString tablistbox::cell(int row, int column) const
-{
-    return m_rows->data(m_rows->index(row, column)).toString();
+    return column >= 0 && column < results::ColumnCount
+        ? m_alignment[column] & Qt::AlignHorizontal_Mask
+        : Qt::Alignment();
 }
 
 void tablistbox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

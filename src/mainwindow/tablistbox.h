@@ -1,22 +1,25 @@
 #pragma once
-// The result list of one tab together with that tab's state.
+// The result list of one tab together with that tab's state. The list shows its own result
+// model from the start; the result filler fills it.
+#include "results/resultlist.h"
+#include "results/resultmodel.h"
+
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QTableView>
 
 class QLabel;
-class QStandardItemModel;
+class QTextEdit;
+class naplnac;
 namespace platform {
 class ProgressWheel;
 }
 
-class tablistbox : public QTableView
+class tablistbox : public QTableView, public results::ResultList
 {
     Q_OBJECT
 public:
-    static constexpr int kColumnCount = 9;
-
     explicit tablistbox(QWidget *parent = nullptr);
 
     QString w_un_id; // the tab id, echoed by the server in its result
@@ -24,21 +27,22 @@ public:
     QString zapamatajma; // a browse tab's request template
     QPointer<platform::ProgressWheel> myprogresswheel; // this tab's wheel
     QPointer<QLabel> myprogresstext; // this tab's progress text
+    QPointer<QTextEdit> mystatusfield; // this tab's status field: the filler's count goes there
 
     // Stops and hides this tab's wheel and progress text.
-    void hideProgress();
+    void hideProgress() override;
 
-    // Column headings; fewer texts than columns leave the rest empty.
-    void setHeadings(const QStringList &headings);
-    QString heading(int column) const;
+    QTableView *resultView() override { return this; }
+    results::ResultModel *resultModel() override { return m_model; }
+    const results::ResultModel *resultModel() const { return m_model; }
+    results::TabKind resultKind() const override { return results::tabKindFromText(lbttype); }
+
+    // Starts the filler on a result's records; its count goes to the tab's status field.
+    naplnac *showResult(const QByteArray &records);
+
+    // The designed alignment of a column's cells (left unless set).
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
-
-    // The rows, one text per column, aligned as their columns.
-    int rowCount() const;
-    void addRow(const QStringList &cells);
-    void deleteAllRows();
-    QString cell(int row, int column) const;
 
 signals:
     // The selected row changed (also when the rows are replaced).
@@ -49,6 +53,6 @@ protected:
         const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
-    QStandardItemModel *m_rows;
-    Qt::Alignment m_alignment[kColumnCount];
+    results::ResultModel *m_model;
+    Qt::Alignment m_alignment[results::ColumnCount];
 };

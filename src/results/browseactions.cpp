@@ -3,36 +3,20 @@
 #include "mainwindow/tabframes.h"
 #include "platform/failures.h"
 #include "platform/text.h"
-#include "results/resultmodel.h"
 
 namespace results {
 
 static const QString kSeparator = QStringLiteral("]':'[");
 static const QString kQualifierSeparator = QStringLiteral(";''''';");
 
-ActionRow actionRowFor(const ResultModel &model, int row)
+QString itemName(const SelectedRow &row)
 {
-    ActionRow r;
-    r.picture = model.rowPicture(row);
-    r.cell0 = model.cellText(row, 0);
-    r.cell2 = model.cellText(row, 2);
-    r.cell8 = model.cellText(row, 8);
-    r.tag0 = model.cellTag(row, 0);
-    r.tag1 = model.cellTag(row, 1);
-    r.tag3 = model.cellTag(row, 3);
-    r.tag4 = model.cellTag(row, 4);
-    r.tag7 = model.cellTag(row, 7);
-    return r;
+    return platform::isBlank(row.fullName) ? row.name : row.fullName;
 }
 
-QString itemName(const ActionRow &row)
+QString localPath(const SelectedRow &row)
 {
-    return platform::isBlank(row.tag0) ? row.cell0 : row.tag0;
-}
-
-QString localPath(const ActionRow &row)
-{
-    return row.cell8 + itemName(row);
+    return row.path + itemName(row);
 }
 
 // "ppath='<path>';''''';<disk id>": list the folder at path on the disk.
@@ -42,18 +26,19 @@ static QString folderQuery(const QString &path, const QString &diskId)
         + diskId;
 }
 
-std::optional<QString> browseQuery(const ActionRow &row)
+std::optional<QString> browseQuery(const SelectedRow &row)
 {
     std::optional<QString> query;
     switch (row.picture) {
     case RowPicture::MotherDir:
-        query = row.tag3.isEmpty() ? tabframes::kGetDisksQuery : folderQuery(row.tag3, row.tag4);
+        query = row.parentPath.isEmpty() ? tabframes::kGetDisksQuery
+                                         : folderQuery(row.parentPath, row.parentDiskId);
         break;
     case RowPicture::Disk:
-        query = folderQuery(row.cell8, row.cell2);
+        query = folderQuery(row.path, row.diskId);
         break;
     case RowPicture::Folder:
-        query = folderQuery(row.cell8 + row.cell0 + row.tag1, row.tag7);
+        query = folderQuery(row.path + row.name + row.mark, row.itemDiskId);
         break;
     default:
         return std::nullopt;

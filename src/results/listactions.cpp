@@ -5,7 +5,7 @@
 
 namespace results {
 
-void searchTabAction(const ActionRow *selected, bool optionKey)
+void searchTabAction(const SelectedRow *selected, bool optionKey)
 {
     if (!selected) {
         platform::beep();
@@ -29,7 +29,7 @@ void searchTabAction(const ActionRow *selected, bool optionKey)
 }
 
 std::optional<QString> browseTabAction(
-    const ActionRow *selected, bool optionKey, const QString &requestTemplate)
+    const SelectedRow *selected, bool optionKey, const QString &requestTemplate)
 {
     if (!selected)
         return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<QString> browseTabAction(
 }
 
 std::optional<QString> doubleClickAction(
-    TabKind kind, const ActionRow *selected, bool optionKey, const QString &requestTemplate)
+    TabKind kind, const SelectedRow *selected, bool optionKey, const QString &requestTemplate)
 {
     switch (kind) {
     case TabKind::Search:

@@ -11,17 +11,17 @@ namespace results {
 
 // Search tab: opens the row's local file, or with the Option key shows the folder that holds
 // it (the item itself when it is a folder). No row: a beep.
-void searchTabAction(const ActionRow *selected, bool optionKey);
+void searchTabAction(const SelectedRow *selected, bool optionKey);
 
 // Browse tab: with the Option key shows the item's folder; on a file row opens the local
 // file; on the parent, a disk or a folder row returns the browse step's request made from the
 // template. nullopt when no request is to be made. A failure is passed on.
 std::optional<QString> browseTabAction(
-    const ActionRow *selected, bool optionKey, const QString &requestTemplate);
+    const SelectedRow *selected, bool optionKey, const QString &requestTemplate);
 
 // The action of the tab's kind; a kind other than search or browse does nothing.
 std::optional<QString> doubleClickAction(
-    TabKind kind, const ActionRow *selected, bool optionKey, const QString &requestTemplate);
+    TabKind kind, const SelectedRow *selected, bool optionKey, const QString &requestTemplate);
 
 // The reports of the two actions.
 inline const QString kRevealFailedText = QStringLiteral("The AppleEvent could not be sent.");

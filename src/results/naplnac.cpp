@@ -1,21 +1,16 @@
 #include "results/naplnac.h"
 
-#include "mainwindow/mainwind.h"
-#include "mainwindow/tablistbox.h"
 #include "platform/bytetext.h"
 #include "platform/loc.h"
 #include "platform/notifier.h"
-#include "platform/progresswheel.h"
 #include "results/recordparser.h"
 #include "results/resultmodel.h"
 #include "results/resultpainting.h"
-#include "settings/textfunctions.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMutex>
-#include <QTextEdit>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -151,21 +146,9 @@ private:
     void read(Part &part, qsizetype limit)
     {
         try {
-            qsizetype from = part.begin;
-            while (!stopped()) {
-                const auto item = nextRecordItem(m_text, from);
-                if (!item)
-                    break;
-                if (limit >= 0 && item->begin >= limit) {
-                    part.next = item->begin;
-                    break;
-                }
-                from = item->end;
-                if (!item->hasQuote)
-                    continue;
-                if (auto row = rowFromItem(m_text, *item, m_kind))
-                    part.rows.push_back(*row);
-            }
+            part.next = readRows(
+                m_text, m_kind, part.begin, limit,
+                [&](ResultRow &&row) { part.rows.push_back(row); }, [this] { return stopped(); });
         } catch (const std::exception &) {
             part.failed = true;
         }
@@ -198,34 +181,11 @@ struct naplnac::Shared
     std::atomic<bool> notified { false };
 };
 
-namespace results {
-
-ResultModel *resultModelOf(tablistbox *list)
-{
-    if (auto *model = qobject_cast<ResultModel *>(list->model()))
-        return model;
-    auto *model = new ResultModel(list);
-    QStringList headings;
-    if (QAbstractItemModel *old = list->model()) {
-        for (int c = 0; c < kColumnCount; ++c)
-            headings << old->headerData(c, Qt::Horizontal).toString();
-    }
-    if (headings.join(QString()).isEmpty())
-        headings = headingsText(tabKindFromText(list->lbttype)).split(u';');
-    model->setHeadings(headings);
-    list->setModel(model);
-    list->setSortingEnabled(true);
-    installResultPainting(list);
-    return model;
-}
-
-} // namespace results
-
-naplnac::naplnac(tablistbox *list, mainWind *window, const QByteArray &records)
-    : QObject(list)
-    , thattablistbox(list)
-    , thatwindow(window)
+naplnac::naplnac(ResultList *list, const QByteArray &records)
+    : QObject(list->resultView())
+    , thattablistbox(list->resultView())
     , dataforme(records)
+    , m_list(list)
     , m_shared(std::make_shared<Shared>())
 {
     setObjectName(QStringLiteral("naplnac"));
@@ -241,26 +201,26 @@ naplnac::~naplnac()
     stop();
 }
 
-naplnac *naplnac::running(const tablistbox *list)
+naplnac *naplnac::running(const QTableView *view)
 {
-    if (!list)
+    if (!view)
         return nullptr;
-    for (QObject *child : list->children()) {
+    for (QObject *child : view->children()) {
         if (auto *filler = qobject_cast<naplnac *>(child))
             return filler;
     }
     return nullptr;
 }
 
-naplnac *naplnac::start(mainWind *window, tablistbox *list, const QByteArray &records)
+naplnac *naplnac::start(ResultList *list, const QByteArray &records)
 {
-    if (!window || !list)
+    if (!list || !list->resultView() || !list->resultModel())
         return nullptr;
     // One filler per list: the one at work stops before the list is cleared.
-    while (naplnac *previous = running(list))
+    while (naplnac *previous = running(list->resultView()))
         delete previous;
 
-    auto *filler = new naplnac(list, window, records);
+    auto *filler = new naplnac(list, records);
     filler->run();
     return filler;
 }
@@ -270,13 +230,19 @@ void naplnac::run()
     const bool blank = platform::isBlankBytes(dataforme);
     // A text that is not blank but holds no record still clears the list (and a browse list
     // gets its parent row); only a blank text is the empty result.
-    thattablistbox->hideProgress();
+    m_list->hideProgress();
     thattablistbox->setEnabled(true);
-    m_model = resultModelOf(thattablistbox);
+    m_kind = m_list->resultKind();
+    m_model = m_list->resultModel();
+    // The list shows results from its first one on: the headings of its kind when it has
+    // none, sorting by a click on a heading, and the result painting.
+    if (m_model->headings().join(QString()).isEmpty())
+        m_model->setHeadings(headingsText(m_kind).split(u';'));
+    if (!thattablistbox->isSortingEnabled())
+        thattablistbox->setSortingEnabled(true);
+    installResultPainting(thattablistbox);
     // The new rows come unsorted: no heading shows a sort order.
     thattablistbox->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    myttype = thattablistbox->lbttype;
-    m_kind = tabKindFromText(myttype);
     m_model->startResult(blank ? QByteArray() : dataforme, m_kind);
     if (blank) {
         m_model->appendNoResultsRow();
@@ -306,68 +272,46 @@ void naplnac::run()
                 sinceFlush.restart();
             };
 
-            if (kind == TabKind::Browse && !isDiskListing(text)) {
-                // The parent row of a folder listing: the path above the first record's folder
-                // and its disk.
-                QString parentPath;
-                Span diskId;
-                if (const auto first = nextRecordItem(text, 0)) {
-                    const Span ppath = first->present[Ppath] ? first->values[Ppath] : Span();
-                    const Span disk = first->present[Disk] ? first->values[Disk] : Span();
-                    parentPath = gfs::getParrentPath(
-                        spanText(text, ppath), spanText(text, diskPart(text, disk, 2)));
-                    diskId = diskPart(text, disk, 1);
-                }
+            if (auto parent = parentRowOf(text, kind)) {
                 QMutexLocker lock(&shared->mutex);
                 shared->parentRow = true;
-                shared->parentPath = parentPath;
-                shared->parentDiskId = diskId;
+                shared->parentPath = parent->path;
+                shared->parentDiskId = parent->diskId;
             }
 
             // Later parts of a large text are read ahead on threads of their own; the rows of
             // the first part go out as they come, those of each later part after it.
             ReadAhead ahead(text, kind, shared->stop);
-            qsizetype from = 0;
-            int part = 1; // the next read-ahead part
-            while (!shared->stop.load(std::memory_order_relaxed)) {
-                const auto item = nextRecordItem(text, from);
-                if (!item)
-                    break;
-                if (part < ahead.partCount() && item->begin >= ahead.partBegin(part)) {
-                    if (item->begin != ahead.partBegin(part)) {
-                        // Out of step (a part began inside a value): the rest is read here.
-                        ahead.stop();
-                        part = ahead.partCount();
-                    } else {
-                        // The records read here end where the part begins: it holds exactly
-                        // the rows that follow, and so on while each part ends where the
-                        // next begins.
-                        flush(false);
-                        qsizetype next = -1;
-                        do {
-                            batch = ahead.take(part, &next);
-                            flush(false);
-                            ++part;
-                        } while (part < ahead.partCount() && next == ahead.partBegin(part));
-                        ahead.stop();
-                        if (next < 0)
-                            break; // read to the end of the text
-                        from = next;
-                        part = ahead.partCount();
-                        continue;
-                    }
-                }
-                from = item->end;
-                if (!item->hasQuote)
-                    continue;
-                if (auto row = rowFromItem(text, *item, kind))
-                    batch.push_back(*row);
+            // Each row goes into the batch; a batch goes out when it is full, or after a
+            // couple of milliseconds.
+            auto take = [&](ResultRow &&row) {
+                batch.push_back(row);
                 if (qsizetype(batch.size()) >= std::min(flushAt, kRowsPerBatch)
                     || ((batch.size() & 63) == 0 && sinceFlush.nsecsElapsed() > 2'000'000)) {
                     flush(false);
                     flushAt = kRowsPerBatch;
                 }
+            };
+            auto stopped = [&] { return shared->stop.load(std::memory_order_relaxed); };
+            // The first part is read here, up to where the second begins.
+            qsizetype next = readRows(
+                text, kind, 0, ahead.partCount() > 1 ? ahead.partBegin(1) : -1, take, stopped);
+            if (next >= 0 && next == ahead.partBegin(1)) {
+                // The records read here end where the part begins: it holds exactly the rows
+                // that follow, and so on while each part ends where the next begins.
+                flush(false);
+                int part = 1;
+                do {
+                    batch = ahead.take(part, &next);
+                    flush(false);
+                    ++part;
+                } while (part < ahead.partCount() && next == ahead.partBegin(part));
             }
+            // Out of step (a part began inside a value), or a part ended out of step with
+            // the next: the rest is read here.
+            ahead.stop();
+            if (next >= 0)
+                readRows(text, kind, next, -1, take, stopped);
             flush(true);
         } catch (const std::exception &) {
             QMutexLocker lock(&shared->mutex);
@@ -470,16 +414,7 @@ void naplnac::drain()
 
 void naplnac::showCount()
 {
-    const QString text = QString::number(m_model->rowCount()) + QStringLiteral(" records");
-    // The tab's status field, found by its list (tabs before it may have closed).
-    for (int n = 1; thatwindow && thatwindow->tabControls(n); ++n) {
-        if (thatwindow->tmpField(n) == thattablistbox) {
-            if (QTextEdit *status = thatwindow->EditField1(n))
-                status->setPlainText(text);
-            break;
-        }
-    }
-    emit countChanged(text);
+    emit countChanged(QString::number(m_model->rowCount()) + QStringLiteral(" records"));
 }
 
 void naplnac::finish()

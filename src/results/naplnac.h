@@ -4,7 +4,9 @@
 // The records are read on a worker thread; rows reach the list's model on the GUI thread in
 // slices of a few milliseconds, so the window stays responsive while a large result fills.
 // One filler per list: a new result for the list stops the running filler first. The filler
-// is a child of its list, so closing the tab (or its window) stops it.
+// is a child of its list's view, so closing the tab (or its window) stops it. It reports the
+// row count by countChanged; the tab's side shows it.
+#include "results/resultlist.h"
 #include "results/resultrow.h"
 
 #include <QByteArray>
@@ -15,24 +17,19 @@
 #include <memory>
 #include <vector>
 
+class QTableView;
 class QThread;
-class mainWind;
-class tablistbox;
-
-namespace results {
-class ResultModel;
-}
 
 class naplnac : public QObject
 {
     Q_OBJECT
 public:
-    // Starts filling `list` (a tab of `window`) from the text between "<records>" and
-    // "</records>" of a result message, as the UTF-8 bytes that arrived. Returns at once,
-    // with the running filler (nullptr when the list or window is missing).
-    static naplnac *start(mainWind *window, tablistbox *list, const QByteArray &records);
-    // The filler at work on a list, if any.
-    static naplnac *running(const tablistbox *list);
+    // Starts filling `list` from the text between "<records>" and "</records>" of a result
+    // message, as the UTF-8 bytes that arrived. Returns at once, with the running filler
+    // (nullptr when the list is missing).
+    static naplnac *start(results::ResultList *list, const QByteArray &records);
+    // The filler at work on a list's view, if any.
+    static naplnac *running(const QTableView *view);
 
     ~naplnac() override;
 
@@ -40,11 +37,8 @@ public:
     void stop();
     bool isDone() const { return m_done; }
 
-    QPointer<tablistbox> thattablistbox;
-    QPointer<mainWind> thatwindow;
+    QPointer<QTableView> thattablistbox; // the list's view
     QByteArray dataforme;
-    QString myttype;
-    bool disklisting = false;
 
 signals:
     // The row count as written to the tab's status field: "<count> records".
@@ -54,12 +48,13 @@ signals:
 
 private:
     struct Shared;
-    explicit naplnac(tablistbox *list, mainWind *window, const QByteArray &records);
+    explicit naplnac(results::ResultList *list, const QByteArray &records);
     void run();
     Q_INVOKABLE void drain();
     void finish();
     void showCount();
 
+    results::ResultList *m_list; // lives as long as the view, the filler's parent
     std::shared_ptr<Shared> m_shared;
     QThread *m_thread = nullptr;
     QPointer<results::ResultModel> m_model;
@@ -70,11 +65,3 @@ private:
     bool m_drainPosted = false;
     QTimer m_pump;
 };
-
-namespace results {
-
-// The list's result model: the one it shows, or a new one set on it (with the headings of
-// its kind, the view settings of a result list and the cell painting).
-ResultModel *resultModelOf(tablistbox *list);
-
-} // namespace results

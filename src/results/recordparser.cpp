@@ -2,6 +2,7 @@
 
 #include "platform/bytetext.h"
 #include "platform/numbers.h"
+#include "settings/textfunctions.h"
 
 #include <QVarLengthArray>
 #include <cstring>
@@ -269,6 +270,29 @@ std::optional<ResultRow> parseRecord(QByteArrayView item, TabKind kind)
     if (!found)
         return std::nullopt;
     return rowFromItem(item, *found, kind);
+}
+
+std::vector<ResultRow> rowsFromRecords(QByteArrayView text, TabKind kind)
+{
+    std::vector<ResultRow> rows;
+    readRows(
+        text, kind, 0, -1, [&](ResultRow &&row) { rows.push_back(row); }, [] { return false; });
+    return rows;
+}
+
+std::optional<ParentRow> parentRowOf(QByteArrayView text, TabKind kind)
+{
+    if (kind != TabKind::Browse || isDiskListing(text))
+        return std::nullopt;
+    ParentRow parent;
+    if (const auto first = nextRecordItem(text, 0)) {
+        const Span ppath = first->present[Ppath] ? first->values[Ppath] : Span();
+        const Span disk = first->present[Disk] ? first->values[Disk] : Span();
+        parent.path
+            = gfs::getParrentPath(spanText(text, ppath), spanText(text, diskPart(text, disk, 2)));
+        parent.diskId = diskPart(text, disk, 1);
+    }
+    return parent;
 }
 
 } // namespace results

@@ -9,7 +9,9 @@
 #include "results/resultrow.h"
 
 #include <QByteArrayView>
+#include <QString>
 #include <optional>
+#include <vector>
 
 namespace results {
 
@@ -34,6 +36,41 @@ std::optional<RecordItem> nextRecordItem(QByteArrayView text, qsizetype from);
 // The row of an item for a tab of the given kind; nullopt for a kind other than search or
 // browse. Blank values become " ".
 std::optional<ResultRow> rowFromItem(QByteArrayView text, const RecordItem &item, TabKind kind);
+
+// Reads the records that begin in [from, limit) (limit < 0: to the end of the text) and hands
+// the row of each, for a tab of `kind`, to take(row); an item without a quote gives no row.
+// stop() is asked before each item. Returns where the first record at or past `limit` begins;
+// -1 when the text ended (or stop() said so) first.
+template <typename Take, typename Stop>
+qsizetype readRows(
+    QByteArrayView text, TabKind kind, qsizetype from, qsizetype limit, Take &&take, Stop &&stop)
+{
+    while (!stop()) {
+        const std::optional<RecordItem> item = nextRecordItem(text, from);
+        if (!item)
+            return -1;
+        if (limit >= 0 && item->begin >= limit)
+            return item->begin;
+        from = item->end;
+        if (!item->hasQuote)
+            continue;
+        if (std::optional<ResultRow> row = rowFromItem(text, *item, kind))
+            take(std::move(*row));
+    }
+    return -1;
+}
+
+// The rows of every record of the text, for a tab of `kind`, in order.
+std::vector<ResultRow> rowsFromRecords(QByteArrayView text, TabKind kind);
+
+// The parent row "..:<--" that heads a browse tab's folder listing: the path above the first
+// record's folder and that record's disk id. A search tab or a disk listing has none.
+struct ParentRow
+{
+    QString path;
+    Span diskId;
+};
+std::optional<ParentRow> parentRowOf(QByteArrayView text, TabKind kind);
 
 // Convenience for one item given as its own text.
 std::optional<ResultRow> parseRecord(QByteArrayView item, TabKind kind);

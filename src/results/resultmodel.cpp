@@ -74,8 +74,18 @@ ResultModel::~ResultModel() = default;
 
 void ResultModel::setHeadings(const QStringList &headings)
 {
-    m_headings = headings;
-    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+    m_headings = headings.mid(0, ColumnCount);
+    while (m_headings.size() < ColumnCount)
+        m_headings.append(QString());
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+void ResultModel::setHeadingAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= ColumnCount)
+        return;
+    m_headingAlignment[column] = alignment;
+    emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void ResultModel::dropRows()
@@ -150,37 +160,37 @@ QString ResultModel::cellText(int r, int column) const
     const ResultRow &x = row(r);
     switch (x.kind) {
     case RowKind::Parent:
-        return column == 0 ? QString::fromUtf16(kParentRowText) : QString();
+        return column == NameColumn ? QString::fromUtf16(kParentRowText) : QString();
     case RowKind::NoResults:
-        return column == 0 ? QString::fromUtf16(kNoResultsText) : QString();
+        return column == NameColumn ? QString::fromUtf16(kNoResultsText) : QString();
     case RowKind::Disk:
         switch (column) {
-        case 0:
+        case NameColumn:
             return text({ x.name.off, x.displayLen });
-        case 2:
+        case VisibilityColumn:
             return text(x.diskId);
-        case 3:
+        case SizeColumn:
             return text(x.size);
-        case 8:
+        case PathColumn:
             return text(x.ppath);
         default:
             return QString();
         }
     case RowKind::Item:
         switch (column) {
-        case 0:
+        case NameColumn:
             return text({ x.name.off, x.displayLen });
-        case 3:
+        case SizeColumn:
             return gfs::sizeFormatModifier(x.sizeValue);
-        case 4:
+        case ChangedColumn:
             return m_dates.text(x.dmdValue);
-        case 5:
+        case CreatedColumn:
             return m_dates.text(x.dcrValue);
-        case 6:
+        case TypeColumn:
             return text(x.mt);
-        case 7:
+        case CreatorColumn:
             return text(x.mc);
-        case 8:
+        case PathColumn:
             return text(x.ppath);
         default:
             return QString();
@@ -198,39 +208,39 @@ QString ResultModel::cellTag(int r, int column) const
     case RowKind::NoResults:
         return QString();
     case RowKind::Parent:
-        if (column == 3)
+        if (column == ParentPathTag)
             return m_parentPath;
-        if (column == 4)
+        if (column == ParentDiskIdTag)
             return text(x.diskId);
         return QString();
     case RowKind::Disk:
         switch (column) {
-        case 0:
+        case FullNameTag:
             return text(x.name);
-        case 1:
+        case MarkTag:
             return text(x.mark);
-        case 8:
+        case DiskTextTag:
             return text(x.diskText);
         default:
             return QString();
         }
     case RowKind::Item:
         switch (column) {
-        case 0:
+        case FullNameTag:
             return text(x.name);
-        case 1:
+        case MarkTag:
             return text(x.mark);
-        case 2:
+        case VisibilityTag:
             return text(x.vis);
-        case 3:
+        case SizeTag:
             return text(x.size);
-        case 4:
+        case ChangedTag:
             return text(x.dmd);
-        case 5:
+        case CreatedTag:
             return text(x.dcr);
-        case 7:
+        case DiskIdTag:
             return m_kind == TabKind::Browse ? text(x.diskId) : QString();
-        case 8:
+        case DiskTextTag:
             return text(x.diskText);
         default:
             return QString();
@@ -267,7 +277,7 @@ int ResultModel::rowCount(const QModelIndex &parent) const
 
 int ResultModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant ResultModel::data(const QModelIndex &index, int role) const
@@ -280,7 +290,7 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
     case CellTagRole:
         return cellTag(index.row(), index.column());
     case Qt::DecorationRole:
-        if (index.column() == 0) {
+        if (index.column() == NameColumn) {
             if (const QPixmap *picture = rowPixmap(index.row()))
                 return *picture;
         }
@@ -295,6 +305,9 @@ QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
         && section < m_headings.size())
         return m_headings[section];
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section >= 0
+        && section < ColumnCount && m_headingAlignment[section])
+        return int(m_headingAlignment[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -308,8 +321,9 @@ Qt::ItemFlags ResultModel::flags(const QModelIndex &index) const
 bool ResultModel::numericColumn(int column) const
 {
     if (m_kind == TabKind::Browse)
-        return column >= 2 && column <= 5; // the creation date by value, as the other date
-    return column >= 1 && column <= 5;
+        return column >= VisibilityColumn
+            && column <= CreatedColumn; // the creation date by value, as the other date
+    return column >= PlatformColumn && column <= CreatedColumn;
 }
 
 double ResultModel::sortValue(const ResultRow &r, int column) const
@@ -319,15 +333,15 @@ double ResultModel::sortValue(const ResultRow &r, int column) const
     if (r.kind != RowKind::Item)
         return none;
     switch (column) {
-    case 1:
+    case PlatformColumn:
         return leadingNumber(spanBytes(m_records, r.mark));
-    case 2:
+    case VisibilityColumn:
         return leadingNumber(spanBytes(m_records, r.vis));
-    case 3:
+    case SizeColumn:
         return r.sizeValue;
-    case 4:
+    case ChangedColumn:
         return r.dmdValue;
-    case 5:
+    case CreatedColumn:
         return r.dcrValue;
     default:
         return none;
@@ -337,20 +351,20 @@ double ResultModel::sortValue(const ResultRow &r, int column) const
 QByteArrayView ResultModel::sortText(const ResultRow &r, int column) const
 {
     if (r.kind == RowKind::Parent || r.kind == RowKind::NoResults)
-        return column == 0 && r.kind == RowKind::NoResults ? QByteArrayView("NO RESULTS")
-                                                           : QByteArrayView();
+        return column == NameColumn && r.kind == RowKind::NoResults ? QByteArrayView("NO RESULTS")
+                                                                    : QByteArrayView();
     switch (column) {
-    case 0:
+    case NameColumn:
         return spanBytes(m_records, { r.name.off, r.displayLen });
-    case 2:
+    case VisibilityColumn:
         return r.kind == RowKind::Disk ? spanBytes(m_records, r.diskId) : QByteArrayView();
-    case 3:
+    case SizeColumn:
         return r.kind == RowKind::Disk ? spanBytes(m_records, r.size) : QByteArrayView();
-    case 6:
+    case TypeColumn:
         return r.kind == RowKind::Item ? spanBytes(m_records, r.mt) : QByteArrayView();
-    case 7:
+    case CreatorColumn:
         return r.kind == RowKind::Item ? spanBytes(m_records, r.mc) : QByteArrayView();
-    case 8:
+    case PathColumn:
         return spanBytes(m_records, r.ppath);
     default:
         return QByteArrayView();
@@ -359,7 +373,7 @@ QByteArrayView ResultModel::sortText(const ResultRow &r, int column) const
 
 void ResultModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= kColumnCount)
+    if (column < 0 || column >= ColumnCount)
         return;
     // Asked again for the order the rows already have (the view may ask twice): nothing to do.
     if (column == m_sortColumn && order == m_sortOrder && m_sortedRows == m_order.size())

@@ -14,7 +14,34 @@ class QPixmap;
 
 namespace results {
 
-inline constexpr int kColumnCount = 9;
+// The nine columns of a result list, as their headings name them.
+enum Column : int {
+    NameColumn,
+    PlatformColumn, // the platform mark's icon; a disk row: nothing
+    VisibilityColumn, // the visibility icon; a disk row: its disk id
+    SizeColumn,
+    ChangedColumn,
+    CreatedColumn,
+    TypeColumn, // MacType
+    CreatorColumn, // MacCreator
+    PathColumn, // the folder that holds the item
+    ColumnCount
+};
+
+// The raw texts kept with a row's cells (ResultModel::cellTag), by the column they stand in.
+enum Tag : int {
+    FullNameTag = NameColumn, // the item's full name
+    MarkTag = PlatformColumn, // the platform mark: in browse lists the disk's path separator
+    VisibilityTag = VisibilityColumn,
+    SizeTag = SizeColumn,
+    ParentPathTag = SizeColumn, // on the parent row: the path one level up
+    ChangedTag = ChangedColumn,
+    ParentDiskIdTag = ChangedColumn, // on the parent row: the disk id
+    CreatedTag = CreatedColumn,
+    DiskIdTag = CreatorColumn, // on item rows of browse lists: the disk id
+    DiskTextTag = PathColumn, // the disk's text
+};
+
 inline constexpr char16_t kParentRowText[] = u"..:<--";
 inline constexpr char16_t kNoResultsText[] = u"NO RESULTS";
 
@@ -45,9 +72,11 @@ public:
     explicit ResultModel(QObject *parent = nullptr);
     ~ResultModel() override;
 
-    // Column headings 0 to 8 (a heading text split at ";").
+    // Column headings 0 to 8 (a heading text split at ";"); missing ones are empty.
     void setHeadings(const QStringList &headings);
     QStringList headings() const { return m_headings; }
+    // How a column's heading is aligned.
+    void setHeadingAlignment(int column, Qt::Alignment alignment);
 
     // Drops every row and takes the record text that the coming rows point into.
     void startResult(const QByteArray &records, TabKind kind);
@@ -57,7 +86,7 @@ public:
     void appendRows(const ResultRow *rows, qsizetype count);
     // The same, taking over the rows' storage (no copy).
     void appendRows(std::vector<ResultRow> &&rows);
-    // The parent row "..:<--" of a folder listing: tag 3 the path above, tag 4 the disk id.
+    // The parent row "..:<--" of a folder listing: the path above and the disk id.
     void appendParentRow(const QString &parentPath, Span diskId);
     // The one row of an empty result.
     void appendNoResultsRow();
@@ -102,6 +131,7 @@ private:
     std::vector<const ResultRow *> m_order; // shown row -> its row in a block
     QString m_parentPath;
     QStringList m_headings;
+    Qt::Alignment m_headingAlignment[ColumnCount] = {};
     DateTextFormat m_dates;
     int m_sortColumn = -1;
     size_t m_sortedRows = size_t(-1); // rows when last sorted; rows added since void it

@@ -145,11 +145,12 @@ void ResultCellPainter::paint(
         const auto *model = qobject_cast<const ResultModel *>(index.model());
         if (model && row < model->rowCount()) {
             const QPixmap *icon = nullptr;
-            if (index.column() == 1) {
+            if (index.column() == PlatformColumn) {
                 const PlatformMark mark = model->platformMark(row);
                 if (mark != PlatformMark::None)
                     icon = platformIcon(mark).get();
-            } else if (index.column() == 2 && model->rowPicture(row) != RowPicture::Disk) {
+            } else if (index.column() == VisibilityColumn
+                && model->rowPicture(row) != RowPicture::Disk) {
                 icon = visibilityIcon(model->isInvisible(row)).get();
             }
             if (icon)

@@ -17,7 +17,7 @@ enum class RowKind : quint8 { Item, Disk, Parent, NoResults };
 // Which named picture a row shows (see results::rowPicturePixmap).
 enum class RowPicture : quint8 { None, File, Folder, Alias, Disk, MotherDir };
 
-// The platform mark of tag 1, as the painting knows it.
+// The platform mark (MarkTag), as the painting knows it.
 enum class PlatformMark : quint8 { None, Mac, Windows, Linux, Spotlight };
 
 // A slice of the record bytes. A value that was blank reads as a single " ".
@@ -47,20 +47,20 @@ inline QString spanText(QByteArrayView buffer, Span s)
 }
 
 // The row of one record. Which spans a row kind uses is told by ResultModel::cellText and
-// ResultModel::cellTag.
+// ResultModel::cellTag (results::Column and results::Tag, in resultmodel.h).
 struct ResultRow
 {
-    Span name; // tag 0; the display name (cell 0) is its first displayLen bytes
-    Span ppath; // cell 8
-    Span diskText; // tag 8: disk part 5 (item rows) or part 7 (disk rows)
-    Span mark; // tag 1: the platform mark (disk rows: disk part 2)
-    Span vis; // tag 2
-    Span size; // tag 3; the cell 3 of a disk row
-    Span dmd; // tag 4
-    Span dcr; // tag 5
-    Span mt; // cell 6
-    Span mc; // cell 7
-    Span diskId; // disk part 1: tag 7 of browse item rows, cell 2 of disk rows
+    Span name; // FullNameTag; the display name (NameColumn) is its first displayLen bytes
+    Span ppath; // PathColumn
+    Span diskText; // DiskTextTag: disk part 5 (item rows) or part 7 (disk rows)
+    Span mark; // MarkTag: the platform mark (disk rows: disk part 2)
+    Span vis; // VisibilityTag
+    Span size; // SizeTag; the SizeColumn text of a disk row
+    Span dmd; // ChangedTag
+    Span dcr; // CreatedTag
+    Span mt; // TypeColumn
+    Span mc; // CreatorColumn
+    Span diskId; // disk part 1: DiskIdTag of browse item rows, VisibilityColumn of disk rows
     quint32 displayLen = 0;
     double sizeValue = 0;
     double dmdValue = 0;

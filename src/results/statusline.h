@@ -2,6 +2,7 @@
 // The text of a tab's status field for the list's selection: plain text and the length of
 // its bold head (never markup: the texts come from the server).
 #include "results/resultrow.h"
+#include "results/selectedrow.h"
 
 #include <QString>
 #include <optional>
@@ -18,20 +19,9 @@ struct StatusLine
     bool operator==(const StatusLine &) const = default;
 };
 
-// What the status line reads of the selected row.
-struct StatusRow
-{
-    bool parentRow = false; // the row's picture is the parent row's
-    QString cell0; // the display name
-    QString cell8; // the folder path
-    QString tag1; // the platform mark: the disk's path separator, or "asl"
-    QString tag3; // on the parent row: the path one level up
-    QString tag8; // the disk text
-};
-
 // The status text of a list of `rowCount` rows with `selected` (nullptr: nothing selected);
 // nullopt for a kind other than search or browse (the field is left as it is).
-std::optional<StatusLine> statusLine(TabKind kind, int rowCount, const StatusRow *selected);
+std::optional<StatusLine> statusLine(TabKind kind, int rowCount, const SelectedRow *selected);
 
 // The same for a list shown through a result model; selectedRow -1 when none.
 std::optional<StatusLine> statusLineFor(TabKind kind, const ResultModel &model, int selectedRow);
