@@ -7,8 +7,8 @@
 #include "link/linkevents.h"
 #include "link/quilsocket.h"
 #include "link/quiltimer.h"
-#include "link/resultrouter.h"
 #include "mainwindow/mainwind.h"
+#include "mainwindow/resultrouter.h"
 #include "mainwindow/tablistbox.h"
 #include "peer/catalogpeer.h"
 #include "platform/notifier.h"
@@ -39,8 +39,8 @@ QString tabId(int counter, const QString &phrase = QStringLiteral("name LIKE '%a
 QString searchFrame(
     const QString &phrase, const QString &tab, const QString &dbs = "home.qcat::media.qcat")
 {
-    return gfs::composeFrame({ gfs::kFrameMark, "quil-search", "127.0.0.1", gfs::PREFmojeMeno, "",
-        dbs, phrase, tab, "" });
+    return quillink::composeFrame({ quillink::kFrameMark, "quil-search", "127.0.0.1",
+        gfs::PREFmojeMeno, "", dbs, phrase, tab, "" });
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void tst_link_integration::init()
     gfs::mnws.append(m_window);
     m_tabs.clear();
     m_routed.clear();
-    quillink::setTabListProvider([this](mainWind *w) {
+    resultrouter::setTabListProvider([this](mainWind *w) {
         QList<tablistbox *> lists;
         if (w == m_window) {
             for (const auto &t : std::as_const(m_tabs)) {
@@ -112,7 +112,7 @@ void tst_link_integration::init()
         }
         return lists;
     });
-    quillink::setResultSink([this](mainWind *w, tablistbox *l, const QByteArray &records) {
+    resultrouter::setResultSink([this](mainWind *w, tablistbox *l, const QByteArray &records) {
         m_routed << Routed { w, l, records };
     });
 }
@@ -123,8 +123,8 @@ void tst_link_integration::cleanup()
         delete gfs::mojTCPsocketx.data();
     if (gfs::mojPingTimer)
         delete gfs::mojPingTimer.data();
-    quillink::setTabListProvider({});
-    quillink::setResultSink({});
+    resultrouter::setTabListProvider({});
+    resultrouter::setResultSink({});
     quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
     delete m_window.data();
     qDeleteAll(m_tabs);

@@ -1,10 +1,10 @@
 // Double clicks on result rows and the search lists' contextual menu: the browse requests,
 // local files opened and shown, and what the window does with them.
 #include "app/app.h"
+#include "link/frames.h"
 #include "link/quilsocket.h"
 #include "link/quiltimer.h"
 #include "mainwindow/mainwind.h"
-#include "mainwindow/tabframes.h"
 #include "mainwindow/tablistbox.h"
 #include "platform/customtabpanel.h"
 #include "platform/failures.h"
@@ -243,13 +243,13 @@ void TestListActions::browseStepFrames()
     QFETCH(QString, query);
     QCOMPARE(results::browseQuery(row), std::optional<QString>(query));
     const QString kept = kTemplate;
-    QCOMPARE(results::browseStepFrame(kTemplate, query), frameWith(query));
+    QCOMPARE(quillink::browseStepFrame(kTemplate, query), frameWith(query));
     QCOMPARE(kTemplate, kept);
     // The placeholder is found whatever its letter case, and only its first occurrence.
     QString lower = kTemplate;
     lower.replace(QStringLiteral("DDDD"), QStringLiteral("dddd"));
-    QCOMPARE(results::browseStepFrame(lower + tabframes::browsePlaceholder, query),
-        frameWith(query) + tabframes::browsePlaceholder);
+    QCOMPARE(quillink::browseStepFrame(lower + quillink::kBrowsePlaceholder, query),
+        frameWith(query) + quillink::kBrowsePlaceholder);
 }
 
 void TestListActions::separatorInValueRefused()
@@ -428,10 +428,10 @@ void TestListActions::browseStepsFromTheList()
     tablistbox *list = w->tmpField(1);
     const QString firstFrame = gfs::hladaneSQLfrazy.value(0);
     const QString kept = list->zapamatajma;
-    QVERIFY(kept.contains(tabframes::browsePlaceholder));
+    QVERIFY(kept.contains(quillink::kBrowsePlaceholder));
     gfs::hladaneSQLfrazy.clear();
-    const QString head = kept.left(kept.indexOf(tabframes::browsePlaceholder));
-    const QString tabId = kept.mid(head.size() + tabframes::browsePlaceholder.size());
+    const QString head = kept.left(kept.indexOf(quillink::kBrowsePlaceholder));
+    const QString tabId = kept.mid(head.size() + quillink::kBrowsePlaceholder.size());
     const auto frame = [&](const QString &query) {
         return head + QStringLiteral("]':'[") + query + QStringLiteral("]':'[") + tabId;
     };

@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "link/quilsocket.h"
 #include "link/quiltimer.h"
-#include "link/resultrouter.h"
 #include "mainwindow/mainwind.h"
+#include "mainwindow/resultrouter.h"
 #include "mainwindow/tablistbox.h"
 #include "peer/catalogpeer.h"
 #include "platform/customtabpanel.h"
@@ -42,7 +42,7 @@ void TestMainWindPeer::resultReachesThirdTabAfterFirstClosed()
         QPointer<tablistbox> list;
     };
     QList<Routed> routed;
-    quillink::setResultSink([&](mainWind *w, tablistbox *l, const QByteArray &) {
+    resultrouter::setResultSink([&](mainWind *w, tablistbox *l, const QByteArray &) {
         routed.append({ w, l });
     });
 
@@ -70,7 +70,7 @@ void TestMainWindPeer::resultReachesThirdTabAfterFirstClosed()
     QCOMPARE(w->tmpField(2), third.data());
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
 
-    quillink::setResultSink({});
+    resultrouter::setResultSink({});
     delete w;
     delete gfs::mojTCPsocketx.data();
     delete gfs::mojPingTimer.data();

@@ -105,9 +105,7 @@ mainWind *TestSearchBar::openWindow()
 // What a database-list answer of the server does.
 void TestSearchBar::listDatabases(const QStringList &names, const QStringList &ids)
 {
-    App()->remdatabases = names;
-    App()->remdatabasespaths = ids;
-    emit quillink::events()->databasesChanged();
+    emit quillink::events()->databasesChanged(names, ids);
 }
 
 void TestSearchBar::focusField(mainWind *w)

@@ -1,4 +1,4 @@
-// The texts a new tab sends: tab id, first search and browse frames, browse template.
+// What only a tab knows of its request: its tab id and its list's headings.
 #include "mainwindow/tabframes.h"
 
 #include <QtTest>
@@ -11,9 +11,6 @@ class TestTabFrames : public QObject
 private slots:
     void tabIds_data();
     void tabIds();
-    void searchFrames_data();
-    void searchFrames();
-    void browseFrameAndTemplate();
     void headings_data();
     void headings();
 };
@@ -45,53 +42,6 @@ void TestTabFrames::tabIds()
     QCOMPARE(tabId(QStringLiteral("2009-05-17 14:03:27"), phrase, counter,
                  QStringLiteral("2009-05-17 14:03:27::::0")),
         id);
-}
-
-void TestTabFrames::searchFrames_data()
-{
-    QTest::addColumn<QString>("spot");
-    QTest::addColumn<QString>("frame");
-    QTest::newRow("no spotlight")
-        << ""
-        << "QuIl]':'[quil-search]':'[LOCAL]':'[USER]':'[]':'[DBS]':'[PHRASE]':'[TABID]':'[";
-    QTest::newRow("spotlight")
-        << "SPOT"
-        << "QuIl]':'[quil-search]':'[LOCAL]':'[USER]':'[]':'[DBS]':'[PHRASE]':'[TABID]':'[SPOT";
-}
-
-void TestTabFrames::searchFrames()
-{
-    QFETCH(QString, spot);
-    QFETCH(QString, frame);
-    const RequestFields r { QStringLiteral("LOCAL"), QStringLiteral("USER"), QString() };
-    const QString built = searchFrame(
-        r, QStringLiteral("DBS"), QStringLiteral("PHRASE"), QStringLiteral("TABID"), spot);
-    QCOMPARE(built, frame);
-    QCOMPARE(built.split(QStringLiteral("]':'[")).size(), 9);
-}
-
-void TestTabFrames::browseFrameAndTemplate()
-{
-    const RequestFields r { QStringLiteral("LOCAL"), QStringLiteral("USER"), QString() };
-    const QString frame = browseFrame(r, QStringLiteral("DB"), QStringLiteral("TABID"));
-    QCOMPARE(frame,
-        QStringLiteral("QuIl]':'[quil-browse]':'[LOCAL]':'[USER]':'[]':'[DB]':'["
-                       "SELECT * FROM disks ORDER BY disk ASC;''''';getdisks]':'[TABID"));
-    QCOMPARE(frame.split(QStringLiteral("]':'[")).size(), 8);
-    const QString templ = browseTemplate(r, QStringLiteral("DB"), QStringLiteral("TABID"));
-    QCOMPARE(templ,
-        QStringLiteral("QuIl]':'[quil-browse]':'[LOCAL]':'[USER]':'[]':'[DB]':'["
-                       "DDDD--''';;'''--DDDD]':'[TABID"));
-    QCOMPARE(templ.count(browsePlaceholder), 1);
-    // The template is the frame with the query and its two separators standing in.
-    QString back = templ;
-    back.replace(
-        browsePlaceholder, QStringLiteral("]':'[") + kGetDisksQuery + QStringLiteral("]':'["));
-    QCOMPARE(back, frame);
-    // No database selected: an empty field, queued all the same.
-    QCOMPARE(browseFrame(r, QString(), QStringLiteral("T")),
-        QStringLiteral("QuIl]':'[quil-browse]':'[LOCAL]':'[USER]':'[]':'[]':'[") + kGetDisksQuery
-            + QStringLiteral("]':'[T"));
 }
 
 void TestTabFrames::headings_data()

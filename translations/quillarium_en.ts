@@ -152,7 +152,7 @@ Quillarium starts with default settings; OK in the Settings window tries to save
 <context>
     <name>mainWind.msg_frameseparator</name>
     <message>
-        <source>The search text must not contain &quot;]&apos;:&apos;[&quot;. Please remove it and search again.</source>
+        <source>The search text must not contain &quot;%1&quot;. Please remove it and search again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

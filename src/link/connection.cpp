@@ -1,6 +1,5 @@
 #include "link/connection.h"
 
-#include "app/app.h"
 #include "link/frames.h"
 #include "link/linkevents.h"
 #include "link/messages.h"
@@ -25,7 +24,7 @@ void ping(quilsocket *sock)
     if (!sock->isConnected())
         sock->connectToServer();
     // Without a server (a first start) nothing connects, so nothing is written or watched.
-    if (!sock->writePing(pingFrame(sock->localAddressText(), PREFmojeMeno)))
+    if (!sock->writePing(quillink::pingFrame(sock->localAddressText(), PREFmojeMeno)))
         return;
     // Every cycle's ping is watched, a ping on a kept socket included.
     if (sock == mojTCPsocketx && mojPingTimer)
@@ -74,9 +73,7 @@ void endConnection(quilsocket *sock)
 void databaseList(quilsocket *sock, const QString &data)
 {
     const quillink::DatabaseList list = quillink::parseDatabaseList(data);
-    App()->remdatabases = list.names;
-    App()->remdatabasespaths = list.paths;
-    emit quillink::events()->databasesChanged();
+    emit quillink::events()->databasesChanged(list.names, list.paths);
 
     if (hladaneSQLfrazy.isEmpty()) {
         // Answers still owed on this connection (several requests in flight) keep it
@@ -102,7 +99,7 @@ void connakcie(quilsocket *sock, const QString &verb, const QString &data)
         ping(sock);
     } else if (textEquals(verb, QStringLiteral("quil-pong"))) {
         if (sock->isConnected())
-            sock->writeFrame(getlistFrame(sock->localAddressText(), PREFmojeMeno));
+            sock->writeFrame(quillink::getlistFrame(sock->localAddressText(), PREFmojeMeno));
         else
             connakcie(sock, QStringLiteral("quil-ping"), QString());
     } else if (textEquals(verb, QStringLiteral("quil-dbzoznam"))) {
@@ -142,6 +139,30 @@ QString urobticket(const QString &)
 } // namespace gfs
 
 namespace quillink {
+
+static void makeConnectionObjectsIfNone()
+{
+    if (!gfs::mojTCPsocketx)
+        gfs::makeConnectionObjects();
+}
+
+void startCycle()
+{
+    makeConnectionObjectsIfNone();
+    gfs::connakcie(gfs::mojTCPsocketx, QStringLiteral("quil-ping"), QString());
+}
+
+void sendRequest(const QString &frame)
+{
+    gfs::hladaneSQLfrazy.append(frame);
+    startCycle();
+}
+
+QString localAddressForRequest()
+{
+    makeConnectionObjectsIfNone();
+    return gfs::mojTCPsocketx->localAddressText();
+}
 
 QString addressText(const QHostAddress &address)
 {

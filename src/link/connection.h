@@ -9,9 +9,9 @@ namespace gfs {
 
 // One step of the cycle on sock: "quil-ping" (connect if needed, write the ping),
 // "quil-pong" (write the getlist, or ping again on a socket that is no longer
-// connected) and "quil-dbzoznam" (data: the database list; replace the application's
-// database lists, then send the oldest queued frame or end the connection). Any other
-// verb does nothing. A null sock is a failure (platform::NilObjectFailure).
+// connected) and "quil-dbzoznam" (data: the database list; announce it by
+// LinkEvents::databasesChanged, then send the oldest queued frame or end the connection).
+// Any other verb does nothing. A null sock is a failure (platform::NilObjectFailure).
 void connakcie(quilsocket *sock, const QString &verb, const QString &data);
 
 // Replaces the connection and its watchdog by new ones for the default server (the old
@@ -30,6 +30,16 @@ QString urobticket(const QString &);
 } // namespace gfs
 
 namespace quillink {
+
+// Sends a search or browse request: queues frame in gfs::hladaneSQLfrazy and starts a cycle
+// (startCycle), so no request waits for an unrelated later action.
+void sendRequest(const QString &frame);
+// Starts a cycle on the current connection: makes the connection objects when there are
+// none, then pings. The cycle sends the oldest queued request, or ends the connection.
+void startCycle();
+// The local address a new request carries (field 3): that of the current socket, whose
+// connection objects are made first, without a ping, when there are none.
+QString localAddressForRequest();
 
 // The local address the system would use towards address:port, read without
 // connecting: an address literal is routed through an unconnected-until-now UDP socket

@@ -5,7 +5,6 @@
 #include "link/linkevents.h"
 #include "link/messages.h"
 #include "link/quiltimer.h"
-#include "link/resultrouter.h"
 #include "platform/loc.h"
 #include "platform/notifier.h"
 #include "platform/text.h"
@@ -211,12 +210,13 @@ void quilsocket::handleResult(QByteArray message)
 {
     const quillink::ResultMessage result = quillink::parseResult(std::move(message));
     for (qsizetype i = 0; i < m_sent.size(); ++i) {
-        if (gfs::frameTabId(m_sent.at(i)) == result.tab) {
+        if (quillink::frameTabId(m_sent.at(i)) == result.tab) {
             m_sent.removeAt(i);
             break;
         }
     }
-    const bool routed = quillink::routeResult(result);
+    bool routed = false;
+    emit quillink::events()->resultArrived(result, &routed);
     if (gfs::mojTCPsocketx != this)
         return;
     // Requests still queued that no cycle under way will send: the next cycle starts now,
@@ -252,7 +252,7 @@ void quilsocket::giveUp(const QString &message, const QString &why, bool withBee
         frames += std::exchange(gfs::hladaneSQLfrazy, {});
     forgetOwed();
     for (const QString &frame : std::as_const(frames)) {
-        const QString tab = gfs::frameTabId(frame);
+        const QString tab = quillink::frameTabId(frame);
         if (!tab.isEmpty())
             emit quillink::events()->requestFailed(tab, why);
     }

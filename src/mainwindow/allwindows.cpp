@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "link/linkevents.h"
 #include "mainwindow/mainwind.h"
+#include "mainwindow/resultrouter.h"
 #include "mainwindow/tablistbox.h"
 #include "platform/picturebutton.h"
 #include "settings/gfs.h"
@@ -66,6 +67,13 @@ void requestFailed(const QString &tabId, const QString &why)
     }
 }
 
+void databasesChanged(const QStringList &names, const QStringList &paths)
+{
+    App()->remdatabases = names;
+    App()->remdatabasespaths = paths;
+    gfs::dbsArrayChange();
+}
+
 void connectLinkEvents()
 {
     static bool connected = false;
@@ -73,10 +81,13 @@ void connectLinkEvents()
         return;
     connected = true;
     quillink::LinkEvents *events = quillink::events();
-    QObject::connect(
-        events, &quillink::LinkEvents::databasesChanged, events, [] { gfs::dbsArrayChange(); });
+    QObject::connect(events, &quillink::LinkEvents::databasesChanged, events, &databasesChanged);
     QObject::connect(events, &quillink::LinkEvents::spotlightChanged, events,
         [](bool offered) { gfs::nastavenyspotlight(offered); });
+    QObject::connect(events, &quillink::LinkEvents::resultArrived, events,
+        [](const quillink::ResultMessage &result, bool *routed) {
+            *routed = resultrouter::routeResult(result);
+        });
     QObject::connect(events, &quillink::LinkEvents::requestFailed, events, &requestFailed);
 }
 

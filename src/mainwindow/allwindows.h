@@ -1,8 +1,10 @@
 #pragma once
 // What the server link's news does to every open main window: a new database list
-// refreshes each window's databases list and search bar; each answer shows or hides
-// the Spotlight option.
+// replaces the application's lists and refreshes each window's databases list and search
+// bar; each answer shows or hides the Spotlight option; a result goes to its tab
+// (mainwindow/resultrouter.h).
 #include <QString>
+#include <QStringList>
 
 namespace gfs {
 
@@ -15,6 +17,10 @@ void nastavenyspotlight(bool on);
 } // namespace gfs
 
 namespace allwindows {
+
+// A new database list from the server: stored as App()->remdatabases and
+// remdatabasespaths, then every window refreshes (gfs::dbsArrayChange).
+void databasesChanged(const QStringList &names, const QStringList &paths);
 
 // A request that will get no answer: the tab with this id, in whichever window, stops its
 // wheel and shows why in its status field.

@@ -187,9 +187,10 @@ private:
     bool Event_CancelClose();
     void showSplash();
     void hideSplash();
-    void searchKindStep(
+    // Set a new tab up for its kind and return its first request.
+    QString searchKindStep(
         TabControls *set, const QString &tabId, const QString &phrase, const QString &localAddress);
-    void browseKindStep(TabControls *set, const QString &tabId, const QString &localAddress);
+    QString browseKindStep(TabControls *set, const QString &tabId, const QString &localAddress);
     void setListUp(TabControls *set, const QString &kind, const QString &headingText);
     void bindSearchBar();
     void showCaseState(bool hover);

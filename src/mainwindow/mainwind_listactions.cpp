@@ -1,5 +1,5 @@
 // The main window's handlers of its result lists: the double click and the contextual menu.
-#include "mainwindow/connectionuse.h"
+#include "link/connection.h"
 #include "mainwindow/mainwind.h"
 #include "mainwindow/tablistbox.h"
 #include "platform/customtabpanel.h"
@@ -124,11 +124,8 @@ void mainWind::dvojklikoveAkcie(tablistbox *list, bool optionKey)
             = results::browseTabAction(row ? &*row : nullptr, optionKey, list->zapamatajma);
         if (!frame)
             return;
-        gfs::hladaneSQLfrazy.append(*frame);
         // A step never waits for an unrelated later action to be sent.
-        if (!connectionuse::haveConnection())
-            connectionuse::makeConnectionObjects();
-        connectionuse::ping();
+        quillink::sendRequest(*frame);
     } catch (const std::exception &) {
         platform::beep();
         platform::message(results::kBrowseFailedText);

@@ -1,6 +1,7 @@
 // The main window's search bar: the search field and its prompt, the search mode and case
 // buttons, the Spotlight option, and the phrase a new tab searches for.
 #include "app/app.h"
+#include "link/frames.h"
 #include "mainwindow/mainwind.h"
 #include "mainwindow/searchphrase.h"
 #include "platform/customtabpanel.h"
@@ -109,8 +110,9 @@ bool mainWind::refusesFrameSeparator(bool searchTab)
             searchphrase::modeOf(sOptionc->picture()), spotlight, searchField->text()))
         return false;
     platform::message(platform::loc("mainWind.msg_frameseparator",
-        "The search text must not contain \"]':'[\". Please remove it and "
-        "search again."));
+        "The search text must not contain \"%1\". Please remove it and "
+        "search again.")
+                          .arg(quillink::kFrameSeparator));
     return true;
 }
 

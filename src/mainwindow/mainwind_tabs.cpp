@@ -1,6 +1,7 @@
 // The main window's tabs: the per-tab controls by number, and the tab bar's handlers that
 // set up a new tab's list and queue its request.
-#include "mainwindow/connectionuse.h"
+#include "link/connection.h"
+#include "link/frames.h"
 #include "mainwindow/mainwind.h"
 #include "mainwindow/tabcontrols.h"
 #include "mainwindow/tabframes.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+
+#include <optional>
 
 // Per-tab controls.
 
@@ -70,14 +73,13 @@ void mainWind::CustomTabPanelTabs1_Open()
 void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, int index)
 {
     const QString moment = platform::sqlDateTime(platform::now());
-    if (!connectionuse::haveConnection())
-        connectionuse::makeConnectionObjects();
-    const QString localAddress = connectionuse::localAddress();
+    const QString localAddress = quillink::localAddressForRequest();
     ++z_posledne_id;
     const QString phrase = getPhrase();
     const QString tabId = tabframes::tabId(moment, phrase, z_posledne_id, moje_mnws_id);
 
     QWidget *page = panel ? panel->page(index) : nullptr;
+    std::optional<QString> frame;
     if (page) {
         TabControls *set = TabControls::makeForTab(page, index + 1);
         set->tmpField->w_un_id = tabId;
@@ -86,12 +88,15 @@ void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, in
         const QList<platform::CustomTab *> tabs = CustomTabPanelTabs1->tabs();
         const QString kind = index >= 0 && index < tabs.size() ? tabs.at(index)->ttype : QString();
         if (platform::textEquals(kind, QStringLiteral("browse")))
-            browseKindStep(set, tabId, localAddress);
+            frame = browseKindStep(set, tabId, localAddress);
         else if (platform::textEquals(kind, QStringLiteral("search")))
-            searchKindStep(set, tabId, phrase, localAddress);
+            frame = searchKindStep(set, tabId, phrase, localAddress);
     }
-    if (connectionuse::haveConnection())
-        connectionuse::ping();
+    // A page of no known kind sends nothing but still runs a cycle.
+    if (frame)
+        quillink::sendRequest(*frame);
+    else
+        quillink::startCycle();
     if (CustomTabPanelTabs1->tabCount() >= 1)
         hideSplash();
 }
@@ -108,19 +113,20 @@ void mainWind::setListUp(TabControls *set, const QString &kind, const QString &h
     list->myprogresstext = set->ProgressText1;
 }
 
-void mainWind::browseKindStep(TabControls *set, const QString &tabId, const QString &localAddress)
+QString mainWind::browseKindStep(
+    TabControls *set, const QString &tabId, const QString &localAddress)
 {
     setListUp(set, QStringLiteral("browse"), xt_browseheadings());
     set->PopupMenu1->hide();
     set->EditField1->show();
     const QString database = selectedDatabase();
-    const tabframes::RequestFields fields { localAddress, gfs::PREFmojeMeno,
-        connectionuse::ticket() };
-    gfs::hladaneSQLfrazy.append(tabframes::browseFrame(fields, database, tabId));
-    set->tmpField->zapamatajma = tabframes::browseTemplate(fields, database, tabId);
+    const quillink::RequestFields fields { localAddress, gfs::PREFmojeMeno,
+        gfs::urobticket(QString()) };
+    set->tmpField->zapamatajma = quillink::browseTemplate(fields, database, tabId);
+    return quillink::browseFrame(fields, database, tabId);
 }
 
-void mainWind::searchKindStep(
+QString mainWind::searchKindStep(
     TabControls *set, const QString &tabId, const QString &phrase, const QString &localAddress)
 {
     setListUp(set, QStringLiteral("search"), xt_searchheadings());
@@ -128,10 +134,9 @@ void mainWind::searchKindStep(
     set->EditField1->show();
     set->PopupMenu1->hide();
     const QString spotlight = spotlight_checkbox->isChecked() ? searchField->text() : QString();
-    const tabframes::RequestFields fields { localAddress, gfs::PREFmojeMeno,
-        connectionuse::ticket() };
-    gfs::hladaneSQLfrazy.append(
-        tabframes::searchFrame(fields, vybranedbs(), phrase, tabId, spotlight));
+    const quillink::RequestFields fields { localAddress, gfs::PREFmojeMeno,
+        gfs::urobticket(QString()) };
+    return quillink::searchFrame(fields, vybranedbs(), phrase, tabId, spotlight);
 }
 
 bool mainWind::CustomTabPanelTabs1_CancelRemoveTab(int)

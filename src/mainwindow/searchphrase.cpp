@@ -1,5 +1,6 @@
 #include "mainwindow/searchphrase.h"
 
+#include "link/frames.h"
 #include "resources/pictures.h"
 #include "settings/textfunctions.h"
 
@@ -42,7 +43,7 @@ Phrase build(Mode mode, bool insensitive, const QString &fieldText)
 
 bool carriesFrameSeparator(Mode mode, bool spotlightTicked, const QString &fieldText)
 {
-    if (!fieldText.contains(QStringLiteral("]':'[")))
+    if (!fieldText.contains(quillink::kFrameSeparator))
         return false;
     return mode == Mode::Sql || spotlightTicked;
 }

@@ -1,5 +1,6 @@
 #include "prefs/prefsvalidation.h"
 
+#include "link/frames.h"
 #include "platform/loc.h"
 #include "platform/text.h"
 #include "prefs/prefsw.h"
@@ -10,8 +11,6 @@
 namespace prefsvalidation {
 
 namespace {
-
-const QString kFrameSeparator = QStringLiteral("]':'[");
 
 // What the text holds that the settings file cannot carry, described for the message;
 // empty when there is nothing.
@@ -119,8 +118,9 @@ std::optional<Refusal> checkServer(const QString &name, const QString &address, 
 
 std::optional<Refusal> checkUserName(const QString &userName)
 {
-    if (userName.contains(kFrameSeparator))
-        return containsRefusal(Field::UserName, QStringLiteral("\"]':'[\""));
+    if (userName.contains(quillink::kFrameSeparator))
+        return containsRefusal(
+            Field::UserName, QLatin1Char('"') + quillink::kFrameSeparator + QLatin1Char('"'));
     const QString part = unsafePart(userName, false);
     if (!part.isEmpty())
         return containsRefusal(Field::UserName, part);

@@ -1,13 +1,10 @@
 #include "results/browseactions.h"
 
-#include "mainwindow/tabframes.h"
+#include "link/frames.h"
 #include "platform/failures.h"
 #include "platform/text.h"
 
 namespace results {
-
-static const QString kSeparator = QStringLiteral("]':'[");
-static const QString kQualifierSeparator = QStringLiteral(";''''';");
 
 QString itemName(const SelectedRow &row)
 {
@@ -22,8 +19,8 @@ QString localPath(const SelectedRow &row)
 // "ppath='<path>';''''';<disk id>": list the folder at path on the disk.
 static QString folderQuery(const QString &path, const QString &diskId)
 {
-    return QStringLiteral("ppath=") + platform::sqlStringLiteral(path) + kQualifierSeparator
-        + diskId;
+    return QStringLiteral("ppath=") + platform::sqlStringLiteral(path)
+        + quillink::kQualifierSeparator + diskId;
 }
 
 std::optional<QString> browseQuery(const SelectedRow &row)
@@ -31,7 +28,7 @@ std::optional<QString> browseQuery(const SelectedRow &row)
     std::optional<QString> query;
     switch (row.picture) {
     case RowPicture::MotherDir:
-        query = row.parentPath.isEmpty() ? tabframes::kGetDisksQuery
+        query = row.parentPath.isEmpty() ? quillink::kGetDisksQuery
                                          : folderQuery(row.parentPath, row.parentDiskId);
         break;
     case RowPicture::Disk:
@@ -43,15 +40,9 @@ std::optional<QString> browseQuery(const SelectedRow &row)
     default:
         return std::nullopt;
     }
-    if (platform::textContains(*query, kSeparator))
+    if (platform::textContains(*query, quillink::kFrameSeparator))
         throw platform::Failure(QStringLiteral("a browse value holds the frame separator"));
     return query;
-}
-
-QString browseStepFrame(const QString &requestTemplate, const QString &query)
-{
-    return platform::textReplaceFirst(
-        requestTemplate, tabframes::browsePlaceholder, kSeparator + query + kSeparator);
 }
 
 } // namespace results

@@ -1,6 +1,6 @@
 #pragma once
-// What a double click on a result row asks of the server: the query field of a browse step
-// and the request built from the tab's template. Pure functions of the row's texts.
+// What a double click on a result row asks of the server: the query field of a browse step,
+// from which quillink::browseStepFrame builds the request. Pure functions of the row's texts.
 #include "results/resultrow.h"
 #include "results/selectedrow.h"
 
@@ -18,9 +18,5 @@ QString localPath(const SelectedRow &row);
 // into a disk, into a folder; nullopt for any other row. A value that holds the frame
 // separator would shift the request's fields: that is a platform::Failure.
 std::optional<QString> browseQuery(const SelectedRow &row);
-
-// The request of a browse step: the tab's template with its placeholder replaced by the
-// query field between two separators. The template itself is left as it is.
-QString browseStepFrame(const QString &requestTemplate, const QString &query);
 
 } // namespace results

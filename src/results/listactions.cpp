@@ -1,5 +1,6 @@
 #include "results/listactions.h"
 
+#include "link/frames.h"
 #include "platform/localfiles.h"
 #include "platform/notifier.h"
 
@@ -51,7 +52,7 @@ std::optional<QString> browseTabAction(
     const std::optional<QString> query = browseQuery(*selected);
     if (!query)
         return std::nullopt;
-    return browseStepFrame(requestTemplate, *query);
+    return quillink::browseStepFrame(requestTemplate, *query);
 }
 
 std::optional<QString> doubleClickAction(

@@ -1,7 +1,7 @@
 #pragma once
-// Hands a result to the tab that asked: the window by its id among gfs::mnws (the
-// index in the id first, then a search), the tab by its tab id among that window's live
-// tabs, then the result filler.
+// Hands a result the link announced to the tab that asked: the window by its id among
+// gfs::mnws (the index in the id first, then a search), the tab by its tab id among that
+// window's live tabs, then the result filler.
 #include "link/messages.h"
 
 #include <QByteArray>
@@ -11,10 +11,10 @@
 class mainWind;
 class tablistbox;
 
-namespace quillink {
+namespace resultrouter {
 
 // Returns whether a window and tab were found and the filler was started.
-bool routeResult(const ResultMessage &result);
+bool routeResult(const quillink::ResultMessage &result);
 
 // Seams for tests: how a window's live tab lists are read, and what receives a routed
 // result. Passing an empty function restores the program's own.
@@ -23,4 +23,4 @@ using ResultSink = std::function<void(mainWind *, tablistbox *, const QByteArray
 void setTabListProvider(TabListProvider provider);
 void setResultSink(ResultSink sink);
 
-} // namespace quillink
+} // namespace resultrouter

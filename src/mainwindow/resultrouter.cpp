@@ -1,10 +1,10 @@
-#include "link/resultrouter.h"
+#include "mainwindow/resultrouter.h"
 
 #include "mainwindow/mainwind.h"
 #include "mainwindow/tablistbox.h"
 #include "settings/gfs.h"
 
-namespace quillink {
+namespace resultrouter {
 
 namespace {
 
@@ -32,7 +32,7 @@ void setResultSink(ResultSink sink)
     resultSink() = std::move(sink);
 }
 
-bool routeResult(const ResultMessage &result)
+bool routeResult(const quillink::ResultMessage &result)
 {
     QList<mainWind *> windows;
     QStringList windowIds;
@@ -40,7 +40,7 @@ bool routeResult(const ResultMessage &result)
         windows << w.data();
         windowIds << (w ? w->moje_mnws_id : QString());
     }
-    const int wi = findWindowIndex(windowIds, result.window);
+    const int wi = quillink::findWindowIndex(windowIds, result.window);
     if (wi < 0)
         return false;
     mainWind *window = windows.at(wi);
@@ -50,7 +50,7 @@ bool routeResult(const ResultMessage &result)
     QStringList tabIds;
     for (tablistbox *list : lists)
         tabIds << (list ? list->w_un_id : QString());
-    const int ti = findTabIndex(tabIds, result.tab);
+    const int ti = quillink::findTabIndex(tabIds, result.tab);
     if (ti < 0)
         return false;
 
@@ -61,4 +61,4 @@ bool routeResult(const ResultMessage &result)
     return true;
 }
 
-} // namespace quillink
+} // namespace resultrouter
