@@ -462,7 +462,7 @@ bool mainWind::prefsc_MouseDown()
 #define QUIL_WINDOW_TEXT(name)                                                                     \
     QString mainWind::name()                                                                       \
     {                                                                                              \
-        return windowtexts::text("mainWind", windowtexts::name);                                   \
+        return windowtexts::windowText(windowtexts::name);                                         \
     }
 
 QUIL_WINDOW_TEXT(xt_showinbrowser)

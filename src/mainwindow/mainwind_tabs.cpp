@@ -1,5 +1,6 @@
-// The main window's tabs: the per-tab controls by number, and the tab bar's handlers that
-// set up a new tab's list and queue its request.
+// The main window's tabs: the per-tab controls by number, the tab bar's handlers that make a
+// new tab and send its first request, and the result lists' handlers, each handed to the
+// list's own tab (TabControls).
 #include "link/connection.h"
 #include "link/frames.h"
 #include "mainwindow/mainwind.h"
@@ -8,13 +9,11 @@
 #include "mainwindow/tablistbox.h"
 #include "platform/customtabpanel.h"
 #include "platform/dates.h"
-#include "platform/locklayout.h"
 #include "platform/progresswheel.h"
-#include "platform/text.h"
+#include "resources/pictures.h"
 #include "settings/gfs.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -73,7 +72,8 @@ void mainWind::CustomTabPanelTabs1_Open()
 void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, int index)
 {
     const QString moment = platform::sqlDateTime(platform::now());
-    const QString localAddress = quillink::localAddressForRequest();
+    const quillink::RequestFields fields { quillink::localAddressForRequest(), gfs::PREFmojeMeno,
+        gfs::urobticket(QString()) };
     ++z_posledne_id;
     const QString phrase = getPhrase();
     const QString tabId = tabframes::tabId(moment, phrase, z_posledne_id, moje_mnws_id);
@@ -81,16 +81,9 @@ void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, in
     QWidget *page = panel ? panel->page(index) : nullptr;
     std::optional<QString> frame;
     if (page) {
-        TabControls *set = TabControls::makeForTab(page, index + 1);
-        set->tmpField->w_un_id = tabId;
-        set->tmpField->mystatusfield = set->EditField1;
-        connectListActions(set->tmpField);
         const QList<platform::CustomTab *> tabs = CustomTabPanelTabs1->tabs();
         const QString kind = index >= 0 && index < tabs.size() ? tabs.at(index)->ttype : QString();
-        if (platform::textEquals(kind, QStringLiteral("browse")))
-            frame = browseKindStep(set, tabId, localAddress);
-        else if (platform::textEquals(kind, QStringLiteral("search")))
-            frame = searchKindStep(set, tabId, phrase, localAddress);
+        frame = TabControls::makeForTab(page, index + 1)->open(this, kind, tabId, phrase, fields);
     }
     // A page of no known kind sends nothing but still runs a cycle.
     if (frame)
@@ -99,44 +92,6 @@ void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, in
         quillink::startCycle();
     if (CustomTabPanelTabs1->tabCount() >= 1)
         hideSplash();
-}
-
-void mainWind::setListUp(TabControls *set, const QString &kind, const QString &headingText)
-{
-    tablistbox *list = set->tmpField;
-    list->show();
-    list->lbttype = kind;
-    list->resultModel()->setHeadings(tabframes::headings(headingText, results::ColumnCount));
-    for (int column = 3; column <= 5; ++column)
-        list->setColumnAlignment(column, Qt::AlignRight);
-    list->myprogresswheel = set->ProgressWheel1;
-    list->myprogresstext = set->ProgressText1;
-}
-
-QString mainWind::browseKindStep(
-    TabControls *set, const QString &tabId, const QString &localAddress)
-{
-    setListUp(set, QStringLiteral("browse"), xt_browseheadings());
-    set->PopupMenu1->hide();
-    set->EditField1->show();
-    const QString database = selectedDatabase();
-    const quillink::RequestFields fields { localAddress, gfs::PREFmojeMeno,
-        gfs::urobticket(QString()) };
-    set->tmpField->zapamatajma = quillink::browseTemplate(fields, database, tabId);
-    return quillink::browseFrame(fields, database, tabId);
-}
-
-QString mainWind::searchKindStep(
-    TabControls *set, const QString &tabId, const QString &phrase, const QString &localAddress)
-{
-    setListUp(set, QStringLiteral("search"), xt_searchheadings());
-    set->layout->setDesignedRect(set->EditField1, TabControls::kStatusRect.adjusted(0, 0, 25, 0));
-    set->EditField1->show();
-    set->PopupMenu1->hide();
-    const QString spotlight = spotlight_checkbox->isChecked() ? searchField->text() : QString();
-    const quillink::RequestFields fields { localAddress, gfs::PREFmojeMeno,
-        gfs::urobticket(QString()) };
-    return quillink::searchFrame(fields, vybranedbs(), phrase, tabId, spotlight);
 }
 
 bool mainWind::CustomTabPanelTabs1_CancelRemoveTab(int)
@@ -153,4 +108,59 @@ void mainWind::CustomTabPanelTabs1_TabRemoved(int)
         showSplash();
     else
         hideSplash();
+}
+
+// Result lists.
+
+TabControls *mainWind::liveTabOf(const tablistbox *list) const
+{
+    for (int n = 1; list && n <= PagePanel1->pageCount(); ++n)
+        if (TabControls *tab = tabControls(n); tab && tab->tmpField == list)
+            return tab;
+    return nullptr;
+}
+
+void mainWind::tmpField_DoubleClick(tablistbox *list, bool optionKey)
+{
+    if (TabControls *tab = liveTabOf(list))
+        tab->doubleClick(optionKey);
+}
+
+void mainWind::dvojklikoveAkcie(tablistbox *list, bool optionKey)
+{
+    if (TabControls *tab = liveTabOf(list))
+        tab->dvojklikoveAkcie(optionKey);
+}
+
+bool mainWind::tmpField_ConstructContextualMenu(tablistbox *list, QMenu *base, int, int)
+{
+    TabControls *tab = liveTabOf(list);
+    return tab && tab->constructContextualMenu(base);
+}
+
+bool mainWind::tmpField_ContextualMenuAction(tablistbox *list, QAction *item)
+{
+    TabControls *tab = liveTabOf(list);
+    return tab && tab->contextualMenuAction(item);
+}
+
+void mainWind::tmpField_Change(tablistbox *list)
+{
+    if (TabControls *tab = liveTabOf(list))
+        tab->showSelectionStatus();
+}
+
+QString mainWind::spotlightText() const
+{
+    return spotlight_checkbox->isChecked() ? searchField->text() : QString();
+}
+
+// In the SQL mode the new tab's id carries the field's text.
+void mainWind::showInBrowser(const QString &caption, const QString &path, tablistbox *from)
+{
+    if (refusesFrameSeparator(false))
+        return;
+    CustomTabPanelTabs1->appendTab(
+        caption, pictures::iconbrowsepic(), true, QStringLiteral("browse"));
+    prenosZoSearch(caption, path, from);
 }
