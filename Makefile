@@ -3,8 +3,12 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# WERROR=ON turns compiler warnings into errors (CI does); it takes effect when a build
+# folder is configured.
+WERROR ?= OFF
+CONFIGURE = cmake -S . -DQUIL_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test sanitize fuzz bench demo format clean
+.PHONY: all deps configure build run test sanitize fuzz bench demo format format-check clean
 
 all: build
 
@@ -12,10 +16,10 @@ deps:
 	@./scripts/install-deps.sh
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	$(CONFIGURE) -B $(BUILD) $(CMAKE_FLAGS)
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	$(CONFIGURE) -B $(BUILD) $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -29,7 +33,7 @@ test: build
 # The suite built with the address and undefined-behaviour sanitizers; the first undefined
 # behaviour or leak fails its test.
 sanitize: deps
-	cmake -S . -B $(BUILD)-sanitize $(CMAKE_FLAGS) -DQUIL_SANITIZE=ON
+	$(CONFIGURE) -B $(BUILD)-sanitize $(CMAKE_FLAGS) -DQUIL_SANITIZE=ON
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
@@ -37,13 +41,13 @@ sanitize: deps
 # A crash leaves its input in fuzz/crashes/ and fails the command.
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUIL_FUZZ=ON -DBUILD_TESTING=OFF \
+	$(CONFIGURE) -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUIL_FUZZ=ON -DBUILD_TESTING=OFF \
 	    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	./scripts/run-fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 bench: deps
-	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DQUIL_BENCH=ON
+	$(CONFIGURE) -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DQUIL_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
@@ -63,6 +67,10 @@ demo: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails, naming each place, when a tracked source file is not as `make format` leaves it.
+format-check: deps
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz

@@ -27,7 +27,7 @@ enum class Fault { ServerDown, ClosedMidResult, SilentKeptPing, ConnectDuringRes
 
 } // namespace
 
-class TestLinkFaults : public QObject
+class TestLinkFaults : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -42,31 +42,22 @@ private slots:
     void handlerMessagesAreApplicationModal();
 
 private:
-    mainWind *openWindow();
     // Types the text into the search field and presses Return; the new tab's list.
     tablistbox *search(mainWind *w, const QString &text);
     static bool waiting(tablistbox *list);
-
-    std::unique_ptr<testsupport::ServerSession> m_session;
 };
 
 void TestLinkFaults::init()
 {
-    m_session = std::make_unique<testsupport::ServerSession>();
-    QVERIFY(m_session->ready());
+    startSession();
+    QVERIFY(serveCatalogs());
+    m_windowWait = WindowWait::None;
 }
 
 void TestLinkFaults::cleanup()
 {
-    m_session.reset();
+    endSession();
     quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
-}
-
-mainWind *TestLinkFaults::openWindow()
-{
-    auto *w = new mainWind;
-    w->show();
-    return w;
 }
 
 tablistbox *TestLinkFaults::search(mainWind *w, const QString &text)
@@ -105,23 +96,22 @@ void TestLinkFaults::faultThenNextSearch()
     // A first search fills: from here on the connection object is kept.
     tablistbox *first = search(w, QStringLiteral("bob"));
     QTRY_VERIFY(!testsupport::filledNames(first).isEmpty());
-    QVERIFY(m_session->notes.events.isEmpty());
+    QVERIFY(m_notes.events.isEmpty());
 
-    const quint16 port = m_session->server.port();
+    const quint16 port = m_catalogs->port();
     switch (fault) {
     case Fault::ServerDown:
-        m_session->server.stop();
+        m_catalogs->stop();
         break;
     case Fault::ClosedMidResult:
-        m_session->server.behaviour(QStringLiteral("quil-search")).closeAfterBytes = 200;
+        m_catalogs->behaviour(QStringLiteral("quil-search")).closeAfterBytes = 200;
         break;
     case Fault::SilentKeptPing:
         gfs::PREFpingLIMIT = 200;
-        m_session->server.behaviour(QStringLiteral("quil-ping")).withhold = true;
+        m_catalogs->behaviour(QStringLiteral("quil-ping")).withhold = true;
         break;
     case Fault::ConnectDuringResult:
-        QVERIFY(m_session->server.setBehaviour(
-            QStringLiteral("quil-search"), QStringLiteral("split=2")));
+        QVERIFY(m_catalogs->setBehaviour(QStringLiteral("quil-search"), QStringLiteral("split=2")));
         break;
     case Fault::OverCap:
         quilsocket::maxMessageBytes = 700; // the database list fits, a result does not
@@ -133,36 +123,36 @@ void TestLinkFaults::faultThenNextSearch()
     if (fault == Fault::ConnectDuringResult) {
         // The result has begun to arrive when the user asks for a new connection: the
         // request goes again on the new one and its tab fills.
-        QTRY_VERIFY(!m_session->server.received.isEmpty()
-            && m_session->server.received.last().verb() == QLatin1String("quil-search"));
+        QTRY_VERIFY(!m_catalogs->received.isEmpty()
+            && m_catalogs->received.last().verb() == QLatin1String("quil-search"));
         QTest::qWait(100);
-        m_session->server.resetBehaviours();
+        m_catalogs->resetBehaviours();
         w->_ServerConnect_Action();
         QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
         QVERIFY(!waiting(second));
-        QVERIFY(m_session->notes.events.isEmpty());
+        QVERIFY(m_notes.events.isEmpty());
     } else {
-        QTRY_COMPARE(m_session->notes.messages.size(), 1);
+        QTRY_COMPARE(m_notes.messages.size(), 1);
         QTRY_VERIFY(!waiting(second));
         QCOMPARE(w->EditField1(2)->toPlainText(), status);
         QVERIFY(testsupport::filledNames(second).isEmpty());
         QTest::qWait(400); // longer than the ping limit: still one message
-        QCOMPARE(m_session->notes.messages.size(), 1);
+        QCOMPARE(m_notes.messages.size(), 1);
     }
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
 
     // A healthy server again: the next search fills at once with its own rows.
-    m_session->server.resetBehaviours();
+    m_catalogs->resetBehaviours();
     quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
     if (fault == Fault::ServerDown)
-        QVERIFY(m_session->server.listen(port));
-    m_session->notes.clear();
+        QVERIFY(m_catalogs->listen(port));
+    m_notes.clear();
     tablistbox *third = search(w, QStringLiteral("say"));
     QTRY_VERIFY(!testsupport::filledNames(third).isEmpty());
     for (const QString &name : testsupport::filledNames(third))
         QVERIFY2(name.contains(QStringLiteral("say"), Qt::CaseInsensitive), qPrintable(name));
-    QCOMPARE(m_session->server.received.last().field(7), third->w_un_id);
-    QVERIFY(m_session->notes.events.isEmpty());
+    QCOMPARE(m_catalogs->received.last().field(7), third->w_un_id);
+    QVERIFY(m_notes.events.isEmpty());
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
 }
 
@@ -187,7 +177,7 @@ void TestLinkFaults::closingTagInSearchText()
     tablistbox *next = search(w, QStringLiteral("bob"));
     QTRY_VERIFY(!testsupport::filledNames(next).isEmpty());
     QVERIFY(testsupport::filledNames(next).first().contains(QStringLiteral("Bob")));
-    QVERIFY(m_session->notes.events.isEmpty());
+    QVERIFY(m_notes.events.isEmpty());
 }
 
 void TestLinkFaults::searchesQueuedOnSlowServerFillInOrder()
@@ -195,21 +185,21 @@ void TestLinkFaults::searchesQueuedOnSlowServerFillInOrder()
     mainWind *w = openWindow();
     QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
     QTRY_VERIFY(!gfs::mojTCPsocketx);
-    m_session->server.behaviour(QStringLiteral("quil-ping")).delayMs = 150;
-    m_session->server.behaviour(QStringLiteral("quil-search")).delayMs = 100;
+    m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 150;
+    m_catalogs->behaviour(QStringLiteral("quil-search")).delayMs = 100;
     tablistbox *one = search(w, QStringLiteral("bob"));
     tablistbox *two = search(w, QStringLiteral("say"));
     QTRY_VERIFY(!testsupport::filledNames(two).isEmpty());
     QVERIFY(testsupport::filledNames(one).first().contains(QStringLiteral("Bob")));
     QVERIFY(testsupport::filledNames(two).first().contains(QStringLiteral("Say")));
     QStringList tabs;
-    for (const peer::Frame &f : std::as_const(m_session->server.received)) {
+    for (const peer::Frame &f : std::as_const(m_catalogs->received)) {
         if (f.verb() == QLatin1String("quil-search"))
             tabs << f.field(7);
     }
     QCOMPARE(tabs, QStringList({ one->w_un_id, two->w_un_id }));
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
-    QVERIFY(m_session->notes.events.isEmpty());
+    QVERIFY(m_notes.events.isEmpty());
 }
 
 void TestLinkFaults::noServerNoConnectionNoMessage()
@@ -225,8 +215,8 @@ void TestLinkFaults::noServerNoConnectionNoMessage()
     QCOMPARE(gfs::mojTCPsocketx->state(), QAbstractSocket::UnconnectedState);
     gfs::connakcie(gfs::mojTCPsocketx, QStringLiteral("quil-ping"), QString());
     QTest::qWait(300);
-    QVERIFY(m_session->notes.events.isEmpty());
-    QCOMPARE(m_session->server.connectionsAccepted, 0);
+    QVERIFY(m_notes.events.isEmpty());
+    QCOMPARE(m_catalogs->connectionsAccepted, 0);
 }
 
 void TestLinkFaults::handlerMessagesAreApplicationModal()
@@ -244,7 +234,7 @@ void TestLinkFaults::handlerMessagesAreApplicationModal()
     QCOMPARE(box->parentWidget(), w);
     QVERIFY(box->isVisible());
     box->close();
-    platform::setNotifier(&m_session->notes);
+    platform::setNotifier(&m_notes);
 }
 
 QTEST_MAIN(TestLinkFaults)

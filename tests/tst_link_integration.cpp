@@ -14,6 +14,7 @@
 #include "platform/notifier.h"
 #include "settings/gfs.h"
 #include "support/catalogfixture.h"
+#include "support/windowfixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -45,7 +46,7 @@ QString searchFrame(
 
 } // namespace
 
-class tst_link_integration : public QObject
+class tst_link_integration : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -71,8 +72,8 @@ private:
     tablistbox *addTab(const QString &id);
     void queueAndConnect(const QStringList &frames);
 
-    peer::CatalogPeer *m_peer = nullptr;
-    platform::RecordingNotifier m_notifier;
+    peer::CatalogPeer *m_peer = nullptr; // m_catalogs
+    testsupport::RecordingNotifier &m_notifier = m_notes;
     QList<Routed> m_routed;
     QPointer<mainWind> m_window;
     QList<QPointer<tablistbox>> m_tabs;
@@ -85,15 +86,9 @@ void tst_link_integration::initTestCase()
 
 void tst_link_integration::init()
 {
-    gfs::resetForTests();
-    App()->resetForTests();
-    m_notifier.clear();
-    platform::setNotifier(&m_notifier);
-    m_peer = new peer::CatalogPeer;
-    QCOMPARE(m_peer->addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
-    QVERIFY(m_peer->listen(0));
-    gfs::PREFipcka = QStringLiteral("127.0.0.1");
-    gfs::PREFport = m_peer->port();
+    startSession();
+    QVERIFY(serveCatalogs());
+    m_peer = m_catalogs.get();
     gfs::PREFmojeMeno = QStringLiteral("Ján");
 
     // The window and its tabs are given to the router directly: this test is about the link.
@@ -119,18 +114,11 @@ void tst_link_integration::init()
 
 void tst_link_integration::cleanup()
 {
-    if (gfs::mojTCPsocketx)
-        delete gfs::mojTCPsocketx.data();
-    if (gfs::mojPingTimer)
-        delete gfs::mojPingTimer.data();
     resultrouter::setTabListProvider({});
     resultrouter::setResultSink({});
     quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
-    delete m_window.data();
     qDeleteAll(m_tabs);
-    delete m_peer;
-    gfs::resetForTests();
-    platform::setNotifier(nullptr);
+    endSession();
 }
 
 tablistbox *tst_link_integration::addTab(const QString &id)

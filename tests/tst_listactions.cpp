@@ -118,7 +118,7 @@ QString with(const QString &text, const QString &root)
 
 Q_DECLARE_METATYPE(Case)
 
-class TestListActions : public QObject
+class TestListActions : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -142,51 +142,34 @@ private slots:
     void secondaryClick();
 
 private:
-    mainWind *openWindow();
     // Shows `records` in the list as a result of its kind; a browse folder listing gets the
     // parent row first.
     static results::ResultModel *show(tablistbox *list, const QByteArray &records);
     static void doubleClickRow(tablistbox *list, int row, Qt::KeyboardModifiers modifiers = {});
 
-    platform::RecordingNotifier m_notes;
-    platform::RecordingLocalFiles m_files;
+    testsupport::RecordingLocalFiles m_files;
     QTemporaryDir m_dir;
-    QTcpServer m_server;
-    QList<QTcpSocket *> m_peers;
 };
 
 void TestListActions::initTestCase()
 {
-    platform::setNotifier(&m_notes);
     platform::setLocalFiles(&m_files);
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("Trips")));
     QFile file(m_dir.filePath(QStringLiteral("a.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *peer = m_server.nextPendingConnection())
-            m_peers << peer;
-    });
 }
 
 void TestListActions::init()
 {
-    gfs::resetForTests();
-    App()->resetForTests();
-    m_notes.clear();
+    startSession();
     m_files.clear();
-    m_files.openSucceeds = m_files.revealSucceeds = true;
-    QVERIFY(m_server.listen(QHostAddress::LocalHost));
-    testsupport::pointAtServer(m_server.serverPort());
-    gfs::PREFpingLIMIT = 60000;
+    QVERIFY(serveSilently());
 }
 
 void TestListActions::cleanup()
 {
-    testsupport::closeWindowsAndConnection();
-    qDeleteAll(m_peers);
-    m_peers.clear();
-    m_server.close();
+    endSession();
 }
 
 void TestListActions::itemNameAndQuoting()
@@ -378,15 +361,6 @@ void TestListActions::localItemLookup()
 }
 
 // Window tests.
-
-mainWind *TestListActions::openWindow()
-{
-    auto *w = new mainWind;
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        qWarning("window not exposed");
-    return w;
-}
 
 results::ResultModel *TestListActions::show(tablistbox *list, const QByteArray &records)
 {

@@ -17,10 +17,16 @@
 #include <QTextCursor>
 #include <QtTest>
 
-class TestListActionsPeer : public QObject
+class TestListActionsPeer : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        startSession();
+        QVERIFY(serveCatalogs());
+    }
+    void cleanup() { endSession(); }
     void browseDownAndBackUp();
 };
 
@@ -60,14 +66,8 @@ static void doubleClickRow(tablistbox *list, int row)
 
 void TestListActionsPeer::browseDownAndBackUp()
 {
-    platform::RecordingNotifier notes;
-    platform::setNotifier(&notes);
-    gfs::resetForTests();
-    App()->resetForTests();
-    peer::CatalogPeer server;
-    QCOMPARE(server.addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
-    QVERIFY(server.listen(0));
-    testsupport::pointAtServer(server.port());
+    peer::CatalogPeer &server = *m_catalogs;
+    const testsupport::RecordingNotifier &notes = m_notes;
 
     auto *w = new mainWind;
     w->show();
@@ -133,12 +133,6 @@ void TestListActionsPeer::browseDownAndBackUp()
     QCOMPARE(list->zapamatajma, kept);
     QVERIFY(notes.events.isEmpty());
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
-
-    delete w;
-    delete gfs::mojTCPsocketx.data();
-    delete gfs::mojPingTimer.data();
-    gfs::resetForTests();
-    platform::setNotifier(nullptr);
 }
 
 QTEST_MAIN(TestListActionsPeer)

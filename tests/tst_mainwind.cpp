@@ -38,7 +38,7 @@ const QString kSep = QStringLiteral("]':'[");
 const QString kIdSep = QStringLiteral("%%__''''__%%");
 } // namespace
 
-class TestMainWind : public QObject
+class TestMainWind : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -63,53 +63,27 @@ private slots:
     void splashOrigin();
 
 private:
-    mainWind *openWindow();
     platform::CustomTab *appendSearch(mainWind *w, const QString &text);
     QString tabId(const QString &phrase, int counter, const QString &windowId) const
     {
         return QStringList { kMoment, phrase, QString::number(counter), windowId }.join(kIdSep);
     }
-
-    platform::RecordingNotifier m_notes;
-    QTcpServer m_server;
-    QList<QTcpSocket *> m_peers;
 };
 
 void TestMainWind::initTestCase()
 {
-    platform::setNotifier(&m_notes);
     platform::setClock([] { return QDateTime(QDate(2009, 5, 17), QTime(14, 3, 27)); });
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *peer = m_server.nextPendingConnection())
-            m_peers << peer;
-    });
 }
 
 void TestMainWind::init()
 {
-    gfs::resetForTests();
-    App()->resetForTests();
-    m_notes.clear();
-    QVERIFY(m_server.listen(QHostAddress::LocalHost));
-    testsupport::pointAtServer(m_server.serverPort());
-    gfs::PREFpingLIMIT = 60000;
+    startSession();
+    QVERIFY(serveSilently());
 }
 
 void TestMainWind::cleanup()
 {
-    testsupport::closeWindowsAndConnection();
-    qDeleteAll(m_peers);
-    m_peers.clear();
-    m_server.close();
-}
-
-mainWind *TestMainWind::openWindow()
-{
-    auto *w = new mainWind;
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        qWarning("window not exposed");
-    return w;
+    endSession();
 }
 
 platform::CustomTab *TestMainWind::appendSearch(mainWind *w, const QString &text)

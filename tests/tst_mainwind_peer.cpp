@@ -18,24 +18,21 @@
 #include <QLineEdit>
 #include <QtTest>
 
-class TestMainWindPeer : public QObject
+class TestMainWindPeer : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        startSession();
+        QVERIFY(serveCatalogs());
+    }
+    void cleanup() { endSession(); }
     void resultReachesThirdTabAfterFirstClosed();
 };
 
 void TestMainWindPeer::resultReachesThirdTabAfterFirstClosed()
 {
-    platform::RecordingNotifier notes;
-    platform::setNotifier(&notes);
-    gfs::resetForTests();
-    App()->resetForTests();
-    peer::CatalogPeer server;
-    QCOMPARE(server.addCatalogFolder(testsupport::sampleCatalogFolder()), 3);
-    QVERIFY(server.listen(0));
-    testsupport::pointAtServer(server.port());
-
     struct Routed
     {
         QPointer<mainWind> window;
@@ -71,11 +68,6 @@ void TestMainWindPeer::resultReachesThirdTabAfterFirstClosed()
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
 
     resultrouter::setResultSink({});
-    delete w;
-    delete gfs::mojTCPsocketx.data();
-    delete gfs::mojPingTimer.data();
-    gfs::resetForTests();
-    platform::setNotifier(nullptr);
 }
 
 QTEST_MAIN(TestMainWindPeer)

@@ -10,6 +10,7 @@
 #include "results/naplnac.h"
 #include "results/resultmodel.h"
 #include "settings/gfs.h"
+#include "support/windowfixture.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -36,7 +37,7 @@ QByteArray records(
 
 } // namespace
 
-class tst_Naplnac : public QObject
+class tst_Naplnac : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -63,36 +64,25 @@ private:
     // Runs a filler to its end and returns the counts it wrote.
     QStringList fill(tablistbox *list, const QByteArray &text);
 
-    platform::RecordingNotifier m_notes;
-    QTcpServer m_server;
     QPointer<mainWind> m_window;
 };
 
 void tst_Naplnac::initTestCase()
 {
-    platform::setNotifier(&m_notes);
     QLocale::setDefault(QLocale::c());
+    m_windowWait = WindowWait::None;
 }
 
 void tst_Naplnac::init()
 {
-    gfs::resetForTests();
-    App()->resetForTests();
-    QVERIFY(m_server.listen(QHostAddress::LocalHost));
-    gfs::PREFipcka = QStringLiteral("127.0.0.1");
-    gfs::PREFport = m_server.serverPort();
-    gfs::PREFpingLIMIT = 60000;
-    m_window = new mainWind;
-    m_window->show();
+    startSession();
+    QVERIFY(serveSilently());
+    m_window = openWindow();
 }
 
 void tst_Naplnac::cleanup()
 {
-    delete m_window.data();
-    delete gfs::mojTCPsocketx.data();
-    delete gfs::mojPingTimer.data();
-    gfs::resetForTests();
-    m_server.close();
+    endSession();
 }
 
 tablistbox *tst_Naplnac::openTab(const QString &kind)

@@ -15,6 +15,7 @@
 #include "prefs/prefsw.h"
 #include "resources/pictures.h"
 #include "settings/gfs.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,12 +136,12 @@ struct Prefs
 
 } // namespace
 
-class TestPrefs : public QObject
+class TestPrefs : public testsupport::WindowTest
 {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    platform::RecordingNotifier m_notifier;
+    testsupport::RecordingNotifier &m_notifier = m_notes;
 
     QString settingsPath() const { return App()->settingsPath(); }
 
@@ -155,25 +156,14 @@ class TestPrefs : public QObject
 private slots:
     void init()
     {
-        gfs::resetForTests();
-        App()->resetForTests();
+        startSession();
         m_dir = std::make_unique<QTemporaryDir>();
         App()->setSettingsFolder(m_dir->path());
-        m_notifier.clear();
-        platform::setNotifier(&m_notifier);
     }
 
     void cleanup()
     {
-        if (prefsW::exists())
-            delete prefsW::instance();
-        QList<QPointer<mainWind>> mainWindows;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *window = qobject_cast<mainWind *>(w))
-                mainWindows << window;
-        for (const QPointer<mainWind> &window : mainWindows)
-            delete window.data();
-        platform::setNotifier(nullptr);
+        endSession();
         m_dir.reset();
     }
 

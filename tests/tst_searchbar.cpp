@@ -41,7 +41,7 @@ void sendKey(QWidget *to, int key, bool autoRepeat, Qt::KeyboardModifiers modifi
 }
 } // namespace
 
-class TestSearchBar : public QObject
+class TestSearchBar : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -62,44 +62,24 @@ private slots:
     void pastedConditionIsNotCut();
 
 private:
-    mainWind *openWindow();
     void listDatabases(const QStringList &names, const QStringList &ids);
     void focusField(mainWind *w);
-
-    platform::RecordingNotifier m_notes;
-    QTcpServer m_server;
 };
 
 void TestSearchBar::initTestCase()
 {
-    platform::setNotifier(&m_notes);
+    m_windowWait = WindowWait::Active;
 }
 
 void TestSearchBar::init()
 {
-    gfs::resetForTests();
-    App()->resetForTests();
-    m_notes.clear();
-    QVERIFY(m_server.listen(QHostAddress::LocalHost));
-    testsupport::pointAtServer(m_server.serverPort());
-    gfs::PREFpingLIMIT = 60000;
+    startSession();
+    QVERIFY(serveSilently());
 }
 
 void TestSearchBar::cleanup()
 {
-    testsupport::closeWindowsAndConnection();
-    App()->resetForTests();
-    m_server.close();
-}
-
-mainWind *TestSearchBar::openWindow()
-{
-    auto *w = new mainWind;
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("window not active");
-    return w;
+    endSession();
 }
 
 // What a database-list answer of the server does.

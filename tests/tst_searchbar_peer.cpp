@@ -24,7 +24,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-class TestSearchBarPeer : public QObject
+class TestSearchBarPeer : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -32,32 +32,18 @@ private slots:
     void cleanup();
     void databasesListOverServerCycles();
     void sqlMakerConditionFindsItsRows();
-
-private:
-    mainWind *openWindow();
-
-    std::unique_ptr<testsupport::ServerSession> m_session;
 };
 
 void TestSearchBarPeer::init()
 {
-    m_session = std::make_unique<testsupport::ServerSession>();
-    QVERIFY(m_session->ready());
+    startSession();
+    QVERIFY(serveCatalogs());
+    m_windowWait = WindowWait::Active;
 }
 
 void TestSearchBarPeer::cleanup()
 {
-    m_session.reset();
-}
-
-mainWind *TestSearchBarPeer::openWindow()
-{
-    auto *w = new mainWind;
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("window not active");
-    return w;
+    endSession();
 }
 
 void TestSearchBarPeer::databasesListOverServerCycles()
@@ -68,7 +54,7 @@ void TestSearchBarPeer::databasesListOverServerCycles()
     QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
     QVERIFY(w->spotlight_canvas->isHidden());
     QCOMPARE(w->searchField->width(), 512);
-    const QStringList ids = m_session->server.databaseIds();
+    const QStringList ids = m_catalogs->databaseIds();
     QCOMPARE(w->vybranedbs().split(QStringLiteral("::")).size(), 3);
 
     QTreeWidgetItem *unticked = w->datasList->topLevelItem(0);
@@ -82,7 +68,7 @@ void TestSearchBarPeer::databasesListOverServerCycles()
     QVERIFY(!ticked.contains(untickedId));
 
     // The next cycle, now with Spotlight: the list is rebuilt, ticks and selection stay.
-    m_session->server.setSpotlight(true);
+    m_catalogs->setSpotlight(true);
     const qsizetype before = lists.size();
     w->_ServerConnect_Action();
     QTRY_VERIFY(lists.size() > before);
@@ -100,7 +86,7 @@ void TestSearchBarPeer::databasesListOverServerCycles()
     QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
     QCOMPARE(w->CustomTabPanelTabs1->tabs().at(0)->caption, chosenName);
     QTRY_VERIFY(!testsupport::filledNames(w->tmpField(1)).isEmpty());
-    QCOMPARE(m_session->server.received.last().field(5), chosenId);
+    QCOMPARE(m_catalogs->received.last().field(5), chosenId);
 }
 
 void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
@@ -131,7 +117,7 @@ void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
     QTest::keyClick(w->searchField, Qt::Key_Return);
     QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
     QTRY_VERIFY(!testsupport::filledNames(w->tmpField(1)).isEmpty());
-    QCOMPARE(m_session->server.received.last().field(6), condition);
+    QCOMPARE(m_catalogs->received.last().field(6), condition);
     const QStringList sqlNames = testsupport::filledNames(w->tmpField(1));
     for (const QString &name : sqlNames)
         QVERIFY2(name.contains(QStringLiteral("bob's"), Qt::CaseInsensitive), qPrintable(name));
@@ -148,7 +134,7 @@ void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
     sqlSorted.sort();
     QCOMPARE(sqlSorted.size(), nameSearch.size());
     QCOMPARE(sqlSorted, nameSearch);
-    QVERIFY(m_session->notes.events.isEmpty());
+    QVERIFY(m_notes.events.isEmpty());
 }
 
 QTEST_MAIN(TestSearchBarPeer)

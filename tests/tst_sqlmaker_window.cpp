@@ -7,6 +7,7 @@
 #include "sqlmaker/condition.h"
 #include "sqlmaker/controls.h"
 #include "sqlmaker/smartwin.h"
+#include "support/windowfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +46,7 @@ void click(QWidget *widget)
 
 } // namespace
 
-class TestSqlMakerWindow : public QObject
+class TestSqlMakerWindow : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -67,15 +68,13 @@ private slots:
     void beepsTwiceWithoutALiveTarget();
 
 private:
-    platform::RecordingNotifier m_notes;
     QPointer<smartwin> m_win;
 };
 
 void TestSqlMakerWindow::init()
 {
     platform::setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(9, 5, 7)); });
-    platform::setNotifier(&m_notes);
-    m_notes.clear();
+    startSession();
     m_win = smartwin::instance();
     m_win->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_win));
@@ -83,8 +82,7 @@ void TestSqlMakerWindow::init()
 
 void TestSqlMakerWindow::cleanup()
 {
-    delete m_win;
-    platform::setNotifier(nullptr);
+    endSession();
     platform::setClock({});
 }
 

@@ -9,6 +9,7 @@
 #include "prefs/prefsw.h"
 #include "settings/gfs.h"
 #include "settings/prefsfile.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,7 +21,7 @@
 namespace {
 
 // Records, with each message, what was on screen when it came.
-class StartupNotifier : public platform::RecordingNotifier
+class StartupNotifier : public testsupport::RecordingNotifier
 {
 public:
     void message(const QString &text) override
@@ -51,7 +52,7 @@ public:
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -74,26 +75,17 @@ private:
 
 void TestStartup::init()
 {
-    // resetForTests only forgets the connection objects; they have no parent.
-    delete gfs::mojTCPsocketx.data();
-    delete gfs::mojPingTimer.data();
-    gfs::resetForTests();
-    App()->resetForTests();
-    m_dir = new QTemporaryDir;
-    App()->setSettingsFolder(m_dir->path());
     m_notifier.clear();
     m_notifier.states.clear();
     m_notifier.later.clear();
-    platform::setNotifier(&m_notifier);
+    startSession(&m_notifier);
+    m_dir = new QTemporaryDir;
+    App()->setSettingsFolder(m_dir->path());
 }
 
 void TestStartup::cleanup()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<mainWind *>(w) || qobject_cast<prefsW *>(w))
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::setNotifier(nullptr);
+    endSession();
     delete m_dir;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/translations.h"
 #include "prefs/prefsw.h"
 #include "settings/gfs.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -39,10 +40,12 @@ QString message(const char *key, const char *english, const char *translated)
 
 } // namespace
 
-class TestTranslations : public QObject
+class TestTranslations : public testsupport::WindowTest
 {
     Q_OBJECT
 private slots:
+    void init() { startSession(); }
+    void cleanup() { endSession(); }
     void installedTranslationShowsInMenuAndWindows();
     void perTabControlKeys_data();
     void perTabControlKeys();
@@ -75,8 +78,6 @@ void TestTranslations::installedTranslationShowsInMenuAndWindows()
     QVERIFY(!platform::installTranslations(QLocale(QLocale::French), folder));
     QVERIFY(platform::installTranslations(QLocale(QLocale::German, QLocale::Austria), folder));
 
-    platform::RecordingNotifier notifier;
-    platform::setNotifier(&notifier);
     App()->setSettingsFolder(dir.path());
     App()->Event_Open(); // a first start: a main window, then Preferences
     QCOMPARE(Menu::FileNewDBWindow()->text(), QStringLiteral("Neues Quillarium-Fenster"));
@@ -87,9 +88,6 @@ void TestTranslations::installedTranslationShowsInMenuAndWindows()
         QStringLiteral("Datenbanken"));
     QVERIFY(prefsW::exists());
     QCOMPARE(prefsW::instance()->windowTitle(), QStringLiteral("Einstellungen"));
-    delete prefsW::instance();
-    delete window;
-    platform::setNotifier(nullptr);
 }
 
 void TestTranslations::perTabControlKeys_data()

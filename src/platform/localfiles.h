@@ -35,33 +35,6 @@ public:
     virtual bool reveal(const QString &folder);
 };
 
-// Looks items up as the real service does; records what would be opened or shown and
-// answers with the outcome the test chose.
-class RecordingLocalFiles : public LocalFiles
-{
-public:
-    bool open(const QString &path) override
-    {
-        opened << path;
-        return openSucceeds;
-    }
-    bool reveal(const QString &folder) override
-    {
-        revealed << folder;
-        return revealSucceeds;
-    }
-    void clear()
-    {
-        opened.clear();
-        revealed.clear();
-    }
-
-    bool openSucceeds = true;
-    bool revealSucceeds = true;
-    QStringList opened;
-    QStringList revealed;
-};
-
 LocalFiles &localFiles();
 // Installs a service (not owned); nullptr restores the real one.
 void setLocalFiles(LocalFiles *files);

@@ -17,20 +17,6 @@ public:
     virtual void messageLater(const QString &text);
 };
 
-// Records instead of showing: for tests.
-class RecordingNotifier : public Notifier
-{
-public:
-    void beep() override { ++beeps; events << QStringLiteral("beep"); }
-    void message(const QString &text) override { messages << text; events << QStringLiteral("message:") + text; }
-    void messageLater(const QString &text) override { message(text); }
-    void clear() { beeps = 0; messages.clear(); events.clear(); }
-
-    int beeps = 0;
-    QStringList messages;
-    QStringList events; // beeps and messages in the order they came
-};
-
 Notifier &notifier();
 // Installs a notifier (not owned); nullptr restores the real one.
 void setNotifier(Notifier *n);

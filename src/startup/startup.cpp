@@ -10,6 +10,7 @@
 #include "platform/notifier.h"
 #include "prefs/aboutcredits.h"
 #include "prefs/prefsw.h"
+#include "settings/gfs.h"
 
 #include <QAction>
 #include <QDir>
