@@ -1,6 +1,7 @@
 #pragma once
 // The main window: search bar, info line, databases list, and a tab bar over a page panel
 // with one page and one set of per-tab controls per search or browse tab.
+#include "mainwindow/tabcontrols.h"
 #include "sqlmaker/conditiontarget.h"
 
 #include <QList>
@@ -17,7 +18,6 @@ class QMenu;
 class QPainter;
 class QTextEdit;
 class QTreeWidget;
-class TabControls;
 class tablistbox;
 namespace platform {
 class Canvas;
@@ -28,7 +28,7 @@ class PictureButton;
 class ProgressWheel;
 } // namespace platform
 
-class mainWind : public QMainWindow, public sqlmaker::ConditionTarget
+class mainWind : public QMainWindow, public sqlmaker::ConditionTarget, public TabHost
 {
     Q_OBJECT
 public:
@@ -118,8 +118,8 @@ public:
     bool CustomTabPanelTabs1_CancelRemoveTab(int index);
     void CustomTabPanelTabs1_TabRemoved(int index);
 
-    // Result lists: double click and contextual menu (mainwind_listactions.cpp).
-    void connectListActions(tablistbox *list);
+    // Result lists: each tab handles its own list; these hand a live tab's list to its tab
+    // and do nothing for any other list.
     void tmpField_DoubleClick(tablistbox *list, bool optionKey);
     // Writes the tab's status field for the list's selection.
     void tmpField_Change(tablistbox *list);
@@ -146,9 +146,11 @@ public:
     QString getPhrase();
     void aktualizacia();
     void prenosZoSearch(const QString &, const QString &, tablistbox *) { }
-    QString vybranedbs() const;
+    QString vybranedbs() const override;
     // The identifier of the database selected in the databases list, or empty.
-    QString selectedDatabase() const;
+    QString selectedDatabase() const override;
+    QString spotlightText() const override;
+    void showInBrowser(const QString &caption, const QString &path, tablistbox *from) override;
 
     // Texts.
     static QString xt_showinbrowser();
@@ -187,11 +189,8 @@ private:
     bool Event_CancelClose();
     void showSplash();
     void hideSplash();
-    // Set a new tab up for its kind and return its first request.
-    QString searchKindStep(
-        TabControls *set, const QString &tabId, const QString &phrase, const QString &localAddress);
-    QString browseKindStep(TabControls *set, const QString &tabId, const QString &localAddress);
-    void setListUp(TabControls *set, const QString &kind, const QString &headingText);
+    // The live tab whose list this is, or nullptr.
+    TabControls *liveTabOf(const tablistbox *list) const;
     void bindSearchBar();
     void showCaseState(bool hover);
     // Whether a new tab would send the frame separator in a field; says so to the user.

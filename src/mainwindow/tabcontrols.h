@@ -1,15 +1,20 @@
 #pragma once
-// The six controls of one tab, all on the tab's page: status field, path popup, result list,
-// stop button, progress wheel and progress text. One object per tab, living on that page,
-// so closing the tab deletes them; the window's templates are one more such set.
+// One tab: its six controls, all on the tab's page (status field, path popup, result list,
+// stop button, progress wheel and progress text), and what the tab does with them: its first
+// request, the status line for the list's selection, the list's double clicks and contextual
+// menu, and the filler's count. One object per tab, living on that page, so closing the tab
+// deletes it; the window's templates are one more such set, with no behaviour.
 #include "mainwindow/windowtexts.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QTextEdit;
 class QWidget;
 class tablistbox;
@@ -18,6 +23,27 @@ class Canvas;
 class LockLayout;
 class ProgressWheel;
 } // namespace platform
+namespace quillink {
+struct RequestFields;
+}
+
+// What a tab asks of its window.
+class TabHost
+{
+public:
+    // The identifier of the database selected in the databases list, or empty.
+    virtual QString selectedDatabase() const = 0;
+    // The ticked databases, as a search request carries them.
+    virtual QString vybranedbs() const = 0;
+    // The search field's text when the Spotlight option is ticked, else empty.
+    virtual QString spotlightText() const = 0;
+    // Opens a browse tab on a search row (its name and folder), unless the search field
+    // would put the frame separator into the new tab's id.
+    virtual void showInBrowser(const QString &caption, const QString &path, tablistbox *from) = 0;
+
+protected:
+    ~TabHost() = default;
+};
 
 class TabControls : public QObject
 {
@@ -58,6 +84,21 @@ public:
     };
     static QString text(Array array, windowtexts::Id id);
 
+    // Makes a new tab live: its list's events come to this tab, the filler's count goes to
+    // its status field, and the list is set up for the tab's kind. Returns the tab's first
+    // request; nullopt for a kind other than "browse" and "search".
+    std::optional<QString> open(TabHost *host, const QString &kind, const QString &tabId,
+        const QString &phrase, const quillink::RequestFields &fields);
+
+    // The list's handlers, for the list's own tab.
+    void doubleClick(bool optionKey);
+    // The browse step of a double click on the selected row.
+    void dvojklikoveAkcie(bool optionKey);
+    bool constructContextualMenu(QMenu *base);
+    bool contextualMenuAction(QAction *item);
+    // Writes the status field for the list's selection.
+    void showSelectionStatus();
+
 private:
     TabControls(QObject *parent, platform::LockLayout *layout, int index);
     void makeStatusField(QWidget *parent);
@@ -66,4 +107,12 @@ private:
     void makeStopButton(QWidget *parent);
     void makeWheel(QWidget *parent);
     void makeText(QWidget *parent);
+    void bindList();
+    void setListUp(const QString &kind, const QString &headingText);
+    QString browseKindStep(const QString &tabId, const quillink::RequestFields &fields);
+    QString searchKindStep(
+        const QString &tabId, const QString &phrase, const quillink::RequestFields &fields);
+    int selectedRow() const;
+
+    TabHost *m_host = nullptr;
 };

@@ -5,7 +5,6 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QTextEdit>
 
 // Designed column widths.
 static constexpr int kColumnWidths[results::ColumnCount]
@@ -54,8 +53,8 @@ void tablistbox::hideProgress()
 naplnac *tablistbox::showResult(const QByteArray &records)
 {
     naplnac *filler = naplnac::start(this, records);
-    if (filler && mystatusfield)
-        connect(filler, &naplnac::countChanged, mystatusfield, &QTextEdit::setPlainText);
+    if (filler)
+        emit fillerStarted(filler);
     return filler;
 }
 

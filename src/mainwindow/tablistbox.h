@@ -10,7 +10,6 @@
 #include <QTableView>
 
 class QLabel;
-class QTextEdit;
 class naplnac;
 namespace platform {
 class ProgressWheel;
@@ -27,7 +26,6 @@ public:
     QString zapamatajma; // a browse tab's request template
     QPointer<platform::ProgressWheel> myprogresswheel; // this tab's wheel
     QPointer<QLabel> myprogresstext; // this tab's progress text
-    QPointer<QTextEdit> mystatusfield; // this tab's status field: the filler's count goes there
 
     // Stops and hides this tab's wheel and progress text.
     void hideProgress() override;
@@ -37,7 +35,7 @@ public:
     const results::ResultModel *resultModel() const { return m_model; }
     results::TabKind resultKind() const override { return results::tabKindFromText(lbttype); }
 
-    // Starts the filler on a result's records; its count goes to the tab's status field.
+    // Starts the filler on a result's records and announces it by fillerStarted.
     naplnac *showResult(const QByteArray &records);
 
     // The designed alignment of a column's cells (left unless set).
@@ -47,6 +45,8 @@ public:
 signals:
     // The selected row changed (also when the rows are replaced).
     void Change();
+    // A filler started on this list; the tab shows its count.
+    void fillerStarted(naplnac *filler);
 
 protected:
     void selectionChanged(

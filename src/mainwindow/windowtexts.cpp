@@ -55,4 +55,9 @@ QString text(const char *owner, Id id)
     return platform::loc(key.constData(), kTexts[id].english);
 }
 
+QString windowText(Id id)
+{
+    return text("mainWind", id);
+}
+
 } // namespace windowtexts

@@ -27,5 +27,7 @@ enum Id {
 const char *name(Id id);
 // The text looked up under owner's key: owner, ".", the text's name.
 QString text(const char *owner, Id id);
+// The text under the window's own key ("mainWind.sot_filesonly").
+QString windowText(Id id);
 
 } // namespace windowtexts
