@@ -329,8 +329,8 @@ void run(int count)
         }
     };
     watch.start();
-    window->searchField->setText(QStringLiteral("Bench"));
-    QTest::keyClick(window->searchField, Qt::Key_Return);
+    window->searchField()->setText(QStringLiteral("Bench"));
+    QTest::keyClick(window->searchField(), Qt::Key_Return);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     loop.exec();
     watch.tick.stop();

@@ -62,10 +62,10 @@ void TestLinkFaults::cleanup()
 
 tablistbox *TestLinkFaults::search(mainWind *w, const QString &text)
 {
-    w->searchField->setFocus();
-    w->searchField->setText(text);
-    QTest::keyClick(w->searchField, Qt::Key_Return);
-    return w->tmpField(w->CustomTabPanelTabs1->tabCount());
+    w->searchField()->setFocus();
+    w->searchField()->setText(text);
+    QTest::keyClick(w->searchField(), Qt::Key_Return);
+    return w->tmpField(w->CustomTabPanelTabs1()->tabCount());
 }
 
 bool TestLinkFaults::waiting(tablistbox *list)
@@ -92,7 +92,7 @@ void TestLinkFaults::faultThenNextSearch()
     QFETCH(Fault, fault);
     QFETCH(QString, status);
     mainWind *w = openWindow();
-    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
     // A first search fills: from here on the connection object is kept.
     tablistbox *first = search(w, QStringLiteral("bob"));
     QTRY_VERIFY(!testsupport::filledNames(first).isEmpty());
@@ -169,7 +169,7 @@ void TestLinkFaults::closingTagInSearchText()
     // The server echoes the tab id and the query inside quoted attributes.
     QFETCH(QString, text);
     mainWind *w = openWindow();
-    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
     tablistbox *list = search(w, text);
     QTRY_VERIFY(!testsupport::filledNames(list).isEmpty());
     QVERIFY(!waiting(list));
@@ -183,7 +183,7 @@ void TestLinkFaults::closingTagInSearchText()
 void TestLinkFaults::searchesQueuedOnSlowServerFillInOrder()
 {
     mainWind *w = openWindow();
-    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
     QTRY_VERIFY(!gfs::mojTCPsocketx);
     m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 150;
     m_catalogs->behaviour(QStringLiteral("quil-search")).delayMs = 100;

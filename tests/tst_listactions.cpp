@@ -394,10 +394,10 @@ static QByteArray record(
 void TestListActions::browseStepsFromTheList()
 {
     mainWind *w = openWindow();
-    auto *db = new QTreeWidgetItem(w->datasList, { QStringLiteral("Home"), QString() });
+    auto *db = new QTreeWidgetItem(w->datasList(), { QStringLiteral("Home"), QString() });
     db->setData(0, Qt::UserRole, QStringLiteral("home"));
-    w->datasList->setCurrentItem(db);
-    w->CustomTabPanelTabs1->appendTab(
+    w->datasList()->setCurrentItem(db);
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("Home"), pictures::iconbrowsepic(), true, QStringLiteral("browse"));
     tablistbox *list = w->tmpField(1);
     const QString firstFrame = gfs::hladaneSQLfrazy.value(0);
@@ -440,16 +440,16 @@ void TestListActions::browseStepsFromTheList()
 void TestListActions::kindComesFromTheListAfterEarlierTabClosed()
 {
     mainWind *w = openWindow();
-    w->searchField->setText(QStringLiteral("one"));
-    w->CustomTabPanelTabs1->appendTab(
+    w->searchField()->setText(QStringLiteral("one"));
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("one"), pictures::iconsearchpic(), true, QStringLiteral("search"));
-    w->CustomTabPanelTabs1->appendTab(
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("b"), pictures::iconbrowsepic(), true, QStringLiteral("browse"));
-    w->CustomTabPanelTabs1->appendTab(
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("two"), pictures::iconsearchpic(), true, QStringLiteral("search"));
     QPointer<tablistbox> browse = w->tmpField(2);
     QPointer<tablistbox> search = w->tmpField(3);
-    w->CustomTabPanelTabs1->removeTab(0);
+    w->CustomTabPanelTabs1()->removeTab(0);
     gfs::hladaneSQLfrazy.clear();
 
     show(browse, record("Macintosh HD:", "Docs", 1, "1"));
@@ -472,8 +472,8 @@ void TestListActions::kindComesFromTheListAfterEarlierTabClosed()
 void TestListActions::optionDoubleClickInSearchList()
 {
     mainWind *w = openWindow();
-    w->searchField->setText(QStringLiteral("a"));
-    w->CustomTabPanelTabs1->appendTab(
+    w->searchField()->setText(QStringLiteral("a"));
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("a"), pictures::iconsearchpic(), true, QStringLiteral("search"));
     tablistbox *list = w->tmpField(1);
     const QByteArray dir = m_dir.path().toUtf8() + '/';
@@ -492,7 +492,7 @@ void TestListActions::optionDoubleClickInSearchList()
 void TestListActions::browseFailureReported()
 {
     mainWind *w = openWindow();
-    w->CustomTabPanelTabs1->appendTab(
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("b"), pictures::iconbrowsepic(), true, QStringLiteral("browse"));
     tablistbox *list = w->tmpField(1);
     gfs::hladaneSQLfrazy.clear();
@@ -508,10 +508,10 @@ void TestListActions::browseFailureReported()
 void TestListActions::contextualMenu()
 {
     mainWind *w = openWindow();
-    auto *db = new QTreeWidgetItem(w->datasList, { QStringLiteral("Office"), QString() });
+    auto *db = new QTreeWidgetItem(w->datasList(), { QStringLiteral("Office"), QString() });
     db->setData(0, Qt::UserRole, QStringLiteral("office"));
-    w->searchField->setText(QStringLiteral("tom"));
-    w->CustomTabPanelTabs1->appendTab(
+    w->searchField()->setText(QStringLiteral("tom"));
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("tom"), pictures::iconsearchpic(), true, QStringLiteral("search"));
     tablistbox *list = w->tmpField(1);
     show(list, record("/home/", "Tom & Jerry:full", 1, "1") + record("/home/", "x", 0, "1"));
@@ -524,40 +524,40 @@ void TestListActions::contextualMenu()
 
     // Without a selected row nothing opens; another item's text does nothing.
     QVERIFY(!w->tmpField_ContextualMenuAction(list, item));
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 1);
     list->selectRow(0);
     QAction other(QStringLiteral("Other"));
     QVERIFY(!w->tmpField_ContextualMenuAction(list, &other));
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 1);
 
     gfs::hladaneSQLfrazy.clear();
-    w->datasList->setCurrentItem(db);
+    w->datasList()->setCurrentItem(db);
     QVERIFY(!w->tmpField_ContextualMenuAction(list, item));
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 2);
-    platform::CustomTab *tab = w->CustomTabPanelTabs1->tabs().at(1);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 2);
+    platform::CustomTab *tab = w->CustomTabPanelTabs1()->tabs().at(1);
     QCOMPARE(tab->ttype, QStringLiteral("browse"));
     QCOMPARE(tab->caption, QStringLiteral("Tom & Jerry")); // the display name
     QCOMPARE(tab->icon, pictures::iconbrowsepic());
-    QCOMPARE(w->CustomTabPanelTabs1->tabBar()->tabText(1), QStringLiteral("Tom && Jerry"));
+    QCOMPARE(w->CustomTabPanelTabs1()->tabBar()->tabText(1), QStringLiteral("Tom && Jerry"));
     QCOMPARE(w->tmpField(2)->lbttype, QStringLiteral("browse"));
     QCOMPARE(gfs::hladaneSQLfrazy.size(), 1);
     QVERIFY(gfs::hladaneSQLfrazy.at(0).contains(QStringLiteral(
         "]':'[office]':'[SELECT * FROM disks ORDER BY disk ASC;''''';getdisks]':'[")));
 
     // Chosen again with no database selected: one more tab, asking with an empty database.
-    w->datasList->clearSelection();
+    w->datasList()->clearSelection();
     w->tmpField_ContextualMenuAction(list, item);
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 3);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 3);
     QCOMPARE(gfs::hladaneSQLfrazy.size(), 2);
     QVERIFY(gfs::hladaneSQLfrazy.at(1).contains(QStringLiteral("]':'[]':'[SELECT * FROM disks")));
 
     // In the SQL mode a field holding the frame separator opens no tab: the tab id would
     // carry it and shift the request's fields.
-    w->sOptionc->setPicture(pictures::searchsqlcopy());
-    w->searchField->setText(QStringLiteral("name='a]':'[b'"));
+    w->sOptionc()->setPicture(pictures::searchsqlcopy());
+    w->searchField()->setText(QStringLiteral("name='a]':'[b'"));
     m_notes.clear();
     w->tmpField_ContextualMenuAction(list, item);
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 3);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 3);
     QCOMPARE(gfs::hladaneSQLfrazy.size(), 2);
     QCOMPARE(m_notes.messages.size(), 1);
 }
@@ -567,10 +567,10 @@ void TestListActions::contextualMenu()
 void TestListActions::secondaryClick()
 {
     mainWind *w = openWindow();
-    w->searchField->setText(QStringLiteral("x"));
-    w->CustomTabPanelTabs1->appendTab(
+    w->searchField()->setText(QStringLiteral("x"));
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("x"), pictures::iconsearchpic(), true, QStringLiteral("search"));
-    w->CustomTabPanelTabs1->appendTab(
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("b"), pictures::iconbrowsepic(), true, QStringLiteral("browse"));
     tablistbox *search = w->tmpField(1);
     tablistbox *browse = w->tmpField(2);
@@ -599,12 +599,12 @@ void TestListActions::secondaryClick()
 
     clickAt(browse, true);
     QVERIFY(offered.isEmpty());
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 2);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 2);
 
     clickAt(search, true);
     QCOMPARE(offered, { QStringLiteral("Show item in new Browser tab") });
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 3);
-    QCOMPARE(w->CustomTabPanelTabs1->tabs().at(2)->caption, QStringLiteral("Docs"));
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 3);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabs().at(2)->caption, QStringLiteral("Docs"));
 }
 
 QTEST_MAIN(TestListActions)

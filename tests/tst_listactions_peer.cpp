@@ -77,16 +77,16 @@ void TestListActionsPeer::browseDownAndBackUp()
     // The "Home Backups" catalog, selected in the databases list.
     const QString home = server.databaseIds().value(0);
     QTreeWidgetItem *db = nullptr;
-    for (int i = 0; i < w->datasList->topLevelItemCount(); ++i)
-        if (w->datasList->topLevelItem(i)->data(0, Qt::UserRole).toString() == home)
-            db = w->datasList->topLevelItem(i);
+    for (int i = 0; i < w->datasList()->topLevelItemCount(); ++i)
+        if (w->datasList()->topLevelItem(i)->data(0, Qt::UserRole).toString() == home)
+            db = w->datasList()->topLevelItem(i);
     if (!db) {
-        db = new QTreeWidgetItem(w->datasList, { QStringLiteral("Home Backups"), QString() });
+        db = new QTreeWidgetItem(w->datasList(), { QStringLiteral("Home Backups"), QString() });
         db->setData(0, Qt::UserRole, home);
     }
-    w->datasList->setCurrentItem(db);
+    w->datasList()->setCurrentItem(db);
 
-    w->CustomTabPanelTabs1->appendTab(
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("Home Backups"), pictures::iconbrowsepic(), true, QStringLiteral("browse"));
     QPointer<tablistbox> list = w->tmpField(1);
     QTextEdit *status = w->EditField1(1);

@@ -88,8 +88,8 @@ void TestMainWind::cleanup()
 
 platform::CustomTab *TestMainWind::appendSearch(mainWind *w, const QString &text)
 {
-    w->searchField->setText(text);
-    return w->CustomTabPanelTabs1->appendTab(
+    w->searchField()->setText(text);
+    return w->CustomTabPanelTabs1()->appendTab(
         text, pictures::iconsearchpic(), true, QStringLiteral("search"));
 }
 
@@ -103,19 +103,19 @@ void TestMainWind::shapeAndTexts()
     QCOMPARE(w->centralWidget()->size(), QSize(600, 400));
 
     // The start state of the window's controls.
-    QCOMPARE(w->info->text(), QStringLiteral("Write phrase to search"));
+    QCOMPARE(w->info()->text(), QStringLiteral("Write phrase to search"));
     QCOMPARE(w->infotext, QStringLiteral("Write phrase to search"));
-    QCOMPARE(w->searchField->text(), QStringLiteral("Write phrase to search"));
+    QCOMPARE(w->searchField()->text(), QStringLiteral("Write phrase to search"));
     QCOMPARE(w->searchOptionText, QStringLiteral("Basic search"));
-    QCOMPARE(w->StaticText1->text(), QStringLiteral("Databases"));
-    QCOMPARE(w->datasList->headerItem()->text(0), QStringLiteral("Name"));
-    QVERIFY(w->sOptionc->shows(pictures::searchbasiccopy()));
-    QVERIFY(w->caser->shows(pictures::casenosens()));
-    QVERIFY(w->prefsc->shows(pictures::settingscopy()));
-    QCOMPARE(w->prefsc->toolTip(), QStringLiteral("Settings window ..."));
-    QVERIFY(!w->spotlight_checkbox->isChecked());
-    QVERIFY(w->Canvas1bg->isVisible()); // the splash over the empty tab area
-    QCOMPARE(w->Canvas1bg->geometry(), w->PagePanel1->geometry());
+    QCOMPARE(w->StaticText1()->text(), QStringLiteral("Databases"));
+    QCOMPARE(w->datasList()->headerItem()->text(0), QStringLiteral("Name"));
+    QVERIFY(w->sOptionc()->shows(pictures::searchbasiccopy()));
+    QVERIFY(w->caser()->shows(pictures::casenosens()));
+    QVERIFY(w->prefsc()->shows(pictures::settingscopy()));
+    QCOMPARE(w->prefsc()->toolTip(), QStringLiteral("Settings window ..."));
+    QVERIFY(!w->spotlight_checkbox()->isChecked());
+    QVERIFY(w->Canvas1bg()->isVisible()); // the splash over the empty tab area
+    QCOMPARE(w->Canvas1bg()->geometry(), w->PagePanel1()->geometry());
     QCOMPARE(w->tmpField(0)->columnWidth(8), 500);
     QVERIFY(!w->tmpField(0)->isVisibleTo(w));
     QCOMPARE(w->tmpField(1), nullptr);
@@ -216,7 +216,7 @@ void TestMainWind::resizeFollowsLocks()
     QCOMPARE(geometryOf("searchField"), before["searchField"].adjusted(0, 0, 100, 0));
     QCOMPARE(geometryOf("sOptionc"), before["sOptionc"]);
     // The splash follows the panel while no tab is open.
-    QCOMPARE(w->Canvas1bg->geometry(), w->PagePanel1->geometry());
+    QCOMPARE(w->Canvas1bg()->geometry(), w->PagePanel1()->geometry());
 }
 
 void TestMainWind::windowIds()
@@ -249,7 +249,7 @@ void TestMainWind::searchAndBrowseTabsQueueTheirFrames()
         = QStringLiteral("QuIl]':'[%1]':'[") + local + QStringLiteral("]':'[USER]':'[]':'[");
 
     // A search tab, Spotlight unticked.
-    w->searchField->setText(QStringLiteral("report"));
+    w->searchField()->setText(QStringLiteral("report"));
     const QString phrase = w->getPhrase();
     appendSearch(w, QStringLiteral("report"));
     const QString searchId = tabId(phrase, 1, w->moje_mnws_id);
@@ -282,15 +282,15 @@ void TestMainWind::searchAndBrowseTabsQueueTheirFrames()
         QCOMPARE(list->columnAlignment(c), c >= 3 && c <= 5 ? Qt::AlignRight : Qt::AlignLeft);
     }
     QCOMPARE(list->verticalHeader()->defaultSectionSize(), 20);
-    QVERIFY(!w->Canvas1bg->isVisible());
-    QCOMPARE(w->Canvas1bg->geometry(), QRect(145, 84, 20, 20));
+    QVERIFY(!w->Canvas1bg()->isVisible());
+    QCOMPARE(w->Canvas1bg()->geometry(), QRect(145, 84, 20, 20));
 
     // A browse tab of the selected database; Spotlight ticked has no say in it.
-    auto *item = new QTreeWidgetItem(w->datasList, { QStringLiteral("One"), QString() });
+    auto *item = new QTreeWidgetItem(w->datasList(), { QStringLiteral("One"), QString() });
     item->setData(0, Qt::UserRole, QStringLiteral("/db/one"));
     item->setSelected(true);
-    w->spotlight_checkbox->setChecked(true);
-    w->CustomTabPanelTabs1->appendTab(
+    w->spotlight_checkbox()->setChecked(true);
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("One"), pictures::iconbrowsepic(), true, QStringLiteral("browse"));
     const QString browseId = tabId(w->getPhrase(), 2, w->moje_mnws_id);
     const QString browse = head.arg(QStringLiteral("quil-browse")) + QStringLiteral("/db/one]':'[")
@@ -324,8 +324,8 @@ void TestMainWind::counterAndQueueOrder()
     QVERIFY(gfs::hladaneSQLfrazy.at(1).contains(kSep + w->getPhrase() + kSep));
     appendSearch(w, QStringLiteral("third"));
     for (int i = 0; i < 3; ++i)
-        w->CustomTabPanelTabs1->removeTab(0);
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 0);
+        w->CustomTabPanelTabs1()->removeTab(0);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 0);
     appendSearch(w, QStringLiteral("fourth"));
     QCOMPARE(w->tmpField(1)->w_un_id, tabId(w->getPhrase(), 4, w->moje_mnws_id));
     QCOMPARE(w->z_posledne_id, 4);
@@ -345,7 +345,7 @@ void TestMainWind::closingTabsKeepsTheRestReachable()
     tablistbox *third = w->tmpField(3);
     QPointer<QTextEdit> thirdStatus = w->EditField1(3);
 
-    w->CustomTabPanelTabs1->removeTab(0);
+    w->CustomTabPanelTabs1()->removeTab(0);
     // The closed tab's controls are gone; the others keep their state and are found by
     // their new positions.
     QVERIFY(firstList.isNull());
@@ -361,15 +361,15 @@ void TestMainWind::closingTabsKeepsTheRestReachable()
     QCOMPARE(w->EditField1(2)->parentWidget(), third->parentWidget());
 
     // Closing one of two: splash hidden, templates of wheel and text shown.
-    QVERIFY(!w->Canvas1bg->isVisible());
-    QVERIFY(w->ProgressWheel1(0)->isVisibleTo(w->PagePanel1));
-    w->CustomTabPanelTabs1->removeTab(0);
-    w->CustomTabPanelTabs1->removeTab(0);
+    QVERIFY(!w->Canvas1bg()->isVisible());
+    QVERIFY(w->ProgressWheel1(0)->isVisibleTo(w->PagePanel1()));
+    w->CustomTabPanelTabs1()->removeTab(0);
+    w->CustomTabPanelTabs1()->removeTab(0);
     // Closing the last: the splash covers the panel, the templates hide.
-    QVERIFY(w->Canvas1bg->isVisible());
-    QCOMPARE(w->Canvas1bg->geometry(), w->PagePanel1->geometry());
-    QVERIFY(!w->ProgressWheel1(0)->isVisibleTo(w->PagePanel1));
-    QVERIFY(!w->ProgressText1(0)->isVisibleTo(w->PagePanel1));
+    QVERIFY(w->Canvas1bg()->isVisible());
+    QCOMPARE(w->Canvas1bg()->geometry(), w->PagePanel1()->geometry());
+    QVERIFY(!w->ProgressWheel1(0)->isVisibleTo(w->PagePanel1()));
+    QVERIFY(!w->ProgressText1(0)->isVisibleTo(w->PagePanel1()));
     QVERIFY(w->tabLists().isEmpty());
 }
 
@@ -380,23 +380,23 @@ void TestMainWind::closeTabCommand()
     appendSearch(w, QStringLiteral("beta"));
     // No press yet: nothing closes and nothing is said.
     QCOMPARE(w->_WindowCloseZelW_Action(), false);
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 2);
-    QTabBar *bar = w->CustomTabPanelTabs1->tabBar();
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 2);
+    QTabBar *bar = w->CustomTabPanelTabs1()->tabBar();
     // A press on the empty part of the bar: still nothing.
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
     w->_WindowCloseZelW_Action();
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 2);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 2);
     // The tab last pressed goes, through the menu command of the front window.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    w->CustomTabPanelTabs1->setValue(1);
+    w->CustomTabPanelTabs1()->setValue(1);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     Menu::WindowCloseZelW()->trigger();
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
-    QCOMPARE(w->CustomTabPanelTabs1->tabs().at(0)->caption, QStringLiteral("beta"));
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 1);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabs().at(0)->caption, QStringLiteral("beta"));
     // That tab is gone: the command now does nothing.
     w->_WindowCloseZelW_Action();
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 1);
     QVERIFY(m_notes.events.isEmpty());
 }
 
@@ -405,10 +405,10 @@ void TestMainWind::newTabAfterResizeFollowsWindow()
     mainWind *w = openWindow();
     w->resize(w->width() + 100, w->height() + 50);
     QTRY_COMPARE(w->centralWidget()->size(), QSize(900, 600));
-    w->CustomTabPanelTabs1->appendTab(
+    w->CustomTabPanelTabs1()->appendTab(
         QStringLiteral("db"), nullptr, true, QStringLiteral("browse"));
     appendSearch(w, QStringLiteral("x"));
-    QCOMPARE(w->PagePanel1->size(), QSize(700, 469));
+    QCOMPARE(w->PagePanel1()->size(), QSize(700, 469));
     QCOMPARE(w->EditField1(1)->geometry(), QRect(0, 0, 655, 22));
     QCOMPARE(w->EditField1(2)->geometry(), QRect(0, 0, 680, 22));
     QCOMPARE(w->tmpField(2)->geometry(), QRect(0, 22, 700, 447));
@@ -443,23 +443,23 @@ void TestMainWind::settingsButton()
 {
     mainWind *w = openWindow();
     w->Event_Deactivate();
-    emit w->prefsc->mouseEntered();
-    QVERIFY(w->prefsc->shows(pictures::settingscopy()));
-    QCOMPARE(w->info->text(), w->infotext);
+    emit w->prefsc()->mouseEntered();
+    QVERIFY(w->prefsc()->shows(pictures::settingscopy()));
+    QCOMPARE(w->info()->text(), w->infotext);
     w->Event_Activate();
-    emit w->prefsc->mouseEntered();
-    QVERIFY(w->prefsc->shows(pictures::settings()));
-    QCOMPARE(w->info->text(), QStringLiteral("Settings window ..."));
+    emit w->prefsc()->mouseEntered();
+    QVERIFY(w->prefsc()->shows(pictures::settings()));
+    QCOMPARE(w->info()->text(), QStringLiteral("Settings window ..."));
     QCOMPARE(w->infotext, QStringLiteral("Write phrase to search"));
     w->Event_Deactivate();
-    emit w->prefsc->mouseExited(); // leaving restores, active or not
-    QVERIFY(w->prefsc->shows(pictures::settingscopy()));
-    QCOMPARE(w->info->text(), w->infotext);
+    emit w->prefsc()->mouseExited(); // leaving restores, active or not
+    QVERIFY(w->prefsc()->shows(pictures::settingscopy()));
+    QCOMPARE(w->info()->text(), w->infotext);
 
-    QTest::mouseClick(w->prefsc, Qt::LeftButton);
+    QTest::mouseClick(w->prefsc(), Qt::LeftButton);
     QVERIFY(prefsW::exists());
     prefsW *first = prefsW::instance();
-    QTest::mouseClick(w->prefsc, Qt::LeftButton);
+    QTest::mouseClick(w->prefsc(), Qt::LeftButton);
     QCOMPARE(prefsW::instance(), first);
     QVERIFY(first->isVisible());
     delete first;
@@ -470,23 +470,23 @@ void TestMainWind::activatingAimsAVisibleSqlMaker()
     mainWind *a = openWindow();
     mainWind *b = openWindow();
     // No SQL maker window: activating makes none.
-    b->caser->setPicture(pictures::sqlhelpcopy());
+    b->caser()->setPicture(pictures::sqlhelpcopy());
     b->Event_Activate();
     QVERIFY(!smartwin::exists());
     smartwin *maker = smartwin::instance();
     maker->show();
     maker->almamater = a;
     // Not in the SQL mode: the target stays.
-    a->caser->setPicture(pictures::casesenscopy());
-    b->caser->setPicture(pictures::casenosenscopy());
+    a->caser()->setPicture(pictures::casesenscopy());
+    b->caser()->setPicture(pictures::casenosenscopy());
     b->Event_Activate();
     QCOMPARE(maker->almamater.data(), a);
-    b->caser->setPicture(pictures::sqlhelp());
+    b->caser()->setPicture(pictures::sqlhelp());
     b->Event_Activate();
     QCOMPARE(maker->almamater.data(), b);
     maker->hide();
-    b->caser->setPicture(pictures::sqlhelpcopy());
-    a->caser->setPicture(pictures::sqlhelpcopy());
+    b->caser()->setPicture(pictures::sqlhelpcopy());
+    a->caser()->setPicture(pictures::sqlhelpcopy());
     a->Event_Activate(); // hidden: the target stays
     QCOMPARE(maker->almamater.data(), b);
     delete maker;

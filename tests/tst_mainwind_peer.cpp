@@ -50,14 +50,14 @@ void TestMainWindPeer::resultReachesThirdTabAfterFirstClosed()
     QTRY_VERIFY(gfs::mojTCPsocketx.isNull());
 
     for (const char *text : { "one", "two", "three" }) {
-        w->searchField->setText(QLatin1String(text));
-        w->CustomTabPanelTabs1->appendTab(
+        w->searchField()->setText(QLatin1String(text));
+        w->CustomTabPanelTabs1()->appendTab(
             QLatin1String(text), pictures::iconsearchpic(), true, QStringLiteral("search"));
     }
     QPointer<tablistbox> first = w->tmpField(1);
     QPointer<tablistbox> second = w->tmpField(2);
     QPointer<tablistbox> third = w->tmpField(3);
-    w->CustomTabPanelTabs1->removeTab(0);
+    w->CustomTabPanelTabs1()->removeTab(0);
     QVERIFY(first.isNull());
 
     QTRY_COMPARE(routed.size(), 2);

@@ -87,7 +87,7 @@ void tst_Naplnac::cleanup()
 
 tablistbox *tst_Naplnac::openTab(const QString &kind)
 {
-    m_window->CustomTabPanelTabs1->appendTab(kind, nullptr, true, kind);
+    m_window->CustomTabPanelTabs1()->appendTab(kind, nullptr, true, kind);
     const QList<tablistbox *> lists = m_window->tabLists();
     return lists.isEmpty() ? nullptr : lists.last();
 }
@@ -214,7 +214,7 @@ void tst_Naplnac::closingTheTabMidFill()
     QSignalSpy counts(filler.data(), &naplnac::countChanged);
     QVERIFY(counts.wait());
     QVERIFY(filler && !filler->isDone()); // closed while rows are still coming
-    m_window->CustomTabPanelTabs1->removeTab(1);
+    m_window->CustomTabPanelTabs1()->removeTab(1);
     QTRY_VERIFY(!list);
     QVERIFY(!filler);
     QTest::qWait(20);

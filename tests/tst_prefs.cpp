@@ -864,11 +864,11 @@ private slots:
 
         mainWind *window = gfs::mnws.value(0);
         QVERIFY(window);
-        QVERIFY(window->datasList->topLevelItemCount() == 0);
+        QVERIFY(window->datasList()->topLevelItemCount() == 0);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         Menu::ServerConnect()->trigger();
-        QTRY_COMPARE(window->datasList->topLevelItemCount(), 3);
+        QTRY_COMPARE(window->datasList()->topLevelItemCount(), 3);
         QCOMPARE(server.received.last().field(3), QStringLiteral("newcomer"));
         delete gfs::mojTCPsocketx.data();
         delete gfs::mojPingTimer.data();

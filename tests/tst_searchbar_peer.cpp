@@ -51,19 +51,19 @@ void TestSearchBarPeer::databasesListOverServerCycles()
     QSignalSpy lists(quillink::events(), &quillink::LinkEvents::databasesChanged);
     mainWind *w = openWindow();
     // The opening cycle: every database listed and ticked; the server offers no Spotlight.
-    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
-    QVERIFY(w->spotlight_canvas->isHidden());
-    QCOMPARE(w->searchField->width(), 512);
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
+    QVERIFY(w->spotlight_canvas()->isHidden());
+    QCOMPARE(w->searchField()->width(), 512);
     const QStringList ids = m_catalogs->databaseIds();
     QCOMPARE(w->vybranedbs().split(QStringLiteral("::")).size(), 3);
 
-    QTreeWidgetItem *unticked = w->datasList->topLevelItem(0);
+    QTreeWidgetItem *unticked = w->datasList()->topLevelItem(0);
     const QString untickedId = unticked->data(0, Qt::UserRole).toString();
     unticked->setCheckState(1, Qt::Unchecked);
-    QTreeWidgetItem *chosen = w->datasList->topLevelItem(2);
+    QTreeWidgetItem *chosen = w->datasList()->topLevelItem(2);
     const QString chosenId = chosen->data(0, Qt::UserRole).toString();
     const QString chosenName = chosen->text(0);
-    w->datasList->setCurrentItem(chosen);
+    w->datasList()->setCurrentItem(chosen);
     const QString ticked = w->vybranedbs();
     QVERIFY(!ticked.contains(untickedId));
 
@@ -72,19 +72,19 @@ void TestSearchBarPeer::databasesListOverServerCycles()
     const qsizetype before = lists.size();
     w->_ServerConnect_Action();
     QTRY_VERIFY(lists.size() > before);
-    QCOMPARE(w->datasList->topLevelItemCount(), 3);
+    QCOMPARE(w->datasList()->topLevelItemCount(), 3);
     QCOMPARE(w->vybranedbs(), ticked);
     QCOMPARE(w->selectedDatabase(), chosenId);
-    QVERIFY(!w->spotlight_canvas->isHidden());
-    QCOMPARE(w->searchField->width(), 457);
+    QVERIFY(!w->spotlight_canvas()->isHidden());
+    QCOMPARE(w->searchField()->width(), 457);
 
     // A browse tab on the chosen database: the server lists its disks into the tab.
-    QTreeWidgetItem *row = w->datasList->currentItem();
-    const QRect cell = w->datasList->visualItemRect(row);
-    QTest::mouseClick(w->datasList->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(w->datasList->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
-    QCOMPARE(w->CustomTabPanelTabs1->tabs().at(0)->caption, chosenName);
+    QTreeWidgetItem *row = w->datasList()->currentItem();
+    const QRect cell = w->datasList()->visualItemRect(row);
+    QTest::mouseClick(w->datasList()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(w->datasList()->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 1);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabs().at(0)->caption, chosenName);
     QTRY_VERIFY(!testsupport::filledNames(w->tmpField(1)).isEmpty());
     QCOMPARE(m_catalogs->received.last().field(5), chosenId);
 }
@@ -92,11 +92,11 @@ void TestSearchBarPeer::databasesListOverServerCycles()
 void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
 {
     mainWind *w = openWindow();
-    QTRY_COMPARE(w->datasList->topLevelItemCount(), 3);
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(w->sOptionc, Qt::LeftButton);
-    QVERIFY(w->caser->shows(pictures::sqlhelpcopy()));
-    QTest::mouseClick(w->caser, Qt::LeftButton);
+        QTest::mouseClick(w->sOptionc(), Qt::LeftButton);
+    QVERIFY(w->caser()->shows(pictures::sqlhelpcopy()));
+    QTest::mouseClick(w->caser(), Qt::LeftButton);
     QVERIFY(smartwin::exists());
     smartwin *maker = smartwin::instance();
     QCOMPARE(maker->almamater.data(), w);
@@ -107,15 +107,15 @@ void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
     QTest::mouseClick(
         maker->findChild<QPushButton *>(QStringLiteral("PushButton1")), Qt::LeftButton);
     const QString condition = QStringLiteral("lower(name) LIKE '%bob''s%'");
-    QCOMPARE(w->searchField->text(), condition);
+    QCOMPARE(w->searchField()->text(), condition);
 
     // Back in the window: the first focus keeps the placed condition; Return searches.
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->searchField->setFocus();
-    QCOMPARE(w->searchField->text(), condition);
-    QTest::keyClick(w->searchField, Qt::Key_Return);
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 1);
+    w->searchField()->setFocus();
+    QCOMPARE(w->searchField()->text(), condition);
+    QTest::keyClick(w->searchField(), Qt::Key_Return);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 1);
     QTRY_VERIFY(!testsupport::filledNames(w->tmpField(1)).isEmpty());
     QCOMPARE(m_catalogs->received.last().field(6), condition);
     const QStringList sqlNames = testsupport::filledNames(w->tmpField(1));
@@ -123,10 +123,10 @@ void TestSearchBarPeer::sqlMakerConditionFindsItsRows()
         QVERIFY2(name.contains(QStringLiteral("bob's"), Qt::CaseInsensitive), qPrintable(name));
 
     // The same search as a basic name search finds the same rows.
-    QTest::mouseClick(w->sOptionc, Qt::LeftButton);
-    w->searchField->setText(QStringLiteral("Bob's"));
-    QTest::keyClick(w->searchField, Qt::Key_Return);
-    QCOMPARE(w->CustomTabPanelTabs1->tabCount(), 2);
+    QTest::mouseClick(w->sOptionc(), Qt::LeftButton);
+    w->searchField()->setText(QStringLiteral("Bob's"));
+    QTest::keyClick(w->searchField(), Qt::Key_Return);
+    QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 2);
     QTRY_VERIFY(!testsupport::filledNames(w->tmpField(2)).isEmpty());
     QStringList nameSearch = testsupport::filledNames(w->tmpField(2));
     QStringList sqlSorted = sqlNames;

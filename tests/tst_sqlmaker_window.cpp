@@ -383,7 +383,7 @@ void TestSqlMakerWindow::popupChoiceRebuilds()
 void TestSqlMakerWindow::placesIntoTheTarget()
 {
     mainWind target;
-    QLineEdit *search = target.searchField;
+    QLineEdit *search = target.searchField();
     search->setText("old search");
     target.show();
     m_win->almamater = &target;
@@ -424,7 +424,7 @@ void TestSqlMakerWindow::beepsTwiceWithoutALiveTarget()
     QPointer<QLineEdit> search;
     if (target != "none") {
         window = new mainWind;
-        search = window->searchField;
+        search = window->searchField();
         search->clear();
         window->show();
         m_win->almamater = window;

@@ -24,16 +24,16 @@ void dbsArrayChange()
             continue;
         if (none) {
             w->ift(status_nodatabasetosearch());
-            w->searchField->setEnabled(false);
-            w->sOptionc->hide();
-            w->caser->hide();
+            w->searchField()->setEnabled(false);
+            w->sOptionc()->hide();
+            w->caser()->hide();
             w->setSearchPrompt(ef_searchstring());
             w->SearchFieldFirstClicked = false;
         } else {
             w->ift(status_writephrasetosearch());
-            w->searchField->setEnabled(true);
-            w->sOptionc->show();
-            w->caser->show();
+            w->searchField()->setEnabled(true);
+            w->sOptionc()->show();
+            w->caser()->show();
         }
         w->aktualizacia();
     }

@@ -96,119 +96,119 @@ void mainWind::createControls()
     const auto LTR = LockLeft | LockTop | LockRight;
     const auto LTRB = LTR | LockBottom;
 
-    Placard1 = new QFrame(content);
-    Placard1->setObjectName(QStringLiteral("Placard1"));
-    Placard1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_locks->addControl(Placard1, QRect(177, 53, 600, 22), LTR);
+    m_Placard1 = new QFrame(content);
+    m_Placard1->setObjectName(QStringLiteral("Placard1"));
+    m_Placard1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_locks->addControl(m_Placard1, QRect(177, 53, 600, 22), LTR);
 
-    info = new QLabel(content);
-    info->setObjectName(QStringLiteral("info"));
-    info->setTextFormat(Qt::PlainText);
-    info->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    info->setFont(sizedFont(info->font(), qMax(8, info->font().pointSize() - 2)));
-    QPalette infoPalette = info->palette();
+    m_info = new QLabel(content);
+    m_info->setObjectName(QStringLiteral("info"));
+    m_info->setTextFormat(Qt::PlainText);
+    m_info->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_info->setFont(sizedFont(m_info->font(), qMax(8, m_info->font().pointSize() - 2)));
+    QPalette infoPalette = m_info->palette();
     infoPalette.setColor(QPalette::WindowText, Qt::black);
-    info->setPalette(infoPalette);
-    info->installEventFilter(this);
-    m_locks->addControl(info, QRect(183, 55, 588, 18), LTR);
+    m_info->setPalette(infoPalette);
+    m_info->installEventFilter(this);
+    m_locks->addControl(m_info, QRect(183, 55, 588, 18), LTR);
 
-    Canvas1bg = new platform::Canvas(content);
-    Canvas1bg->setObjectName(QStringLiteral("Canvas1bg"));
-    Canvas1bg->paintHandler = [this](QPainter &g) { Canvas1bg_Paint(g); };
-    Canvas1bg->hide();
-    m_locks->addControl(Canvas1bg, kSplashRestRect, LTRB);
+    m_Canvas1bg = new platform::Canvas(content);
+    m_Canvas1bg->setObjectName(QStringLiteral("Canvas1bg"));
+    m_Canvas1bg->paintHandler = [this](QPainter &g) { Canvas1bg_Paint(g); };
+    m_Canvas1bg->hide();
+    m_locks->addControl(m_Canvas1bg, kSplashRestRect, LTRB);
 
-    prefsc = new platform::PictureButton(content);
-    prefsc->setObjectName(QStringLiteral("prefsc"));
-    prefsc->setPicture(pictures::settingscopy());
-    connect(prefsc, &platform::PictureButton::mouseExited, this, &mainWind::prefsc_MouseExit);
-    connect(prefsc, &platform::PictureButton::mouseEntered, this, &mainWind::prefsc_MouseEnter);
-    connect(prefsc, &platform::PictureButton::mousePressed, this, &mainWind::prefsc_MouseDown);
-    m_locks->addControl(prefsc, QRect(60, 16, 48, 48), LockNone);
+    m_prefsc = new platform::PictureButton(content);
+    m_prefsc->setObjectName(QStringLiteral("prefsc"));
+    m_prefsc->setPicture(pictures::settingscopy());
+    connect(m_prefsc, &platform::PictureButton::mouseExited, this, &mainWind::prefsc_MouseExit);
+    connect(m_prefsc, &platform::PictureButton::mouseEntered, this, &mainWind::prefsc_MouseEnter);
+    connect(m_prefsc, &platform::PictureButton::mousePressed, this, &mainWind::prefsc_MouseDown);
+    m_locks->addControl(m_prefsc, QRect(60, 16, 48, 48), LockNone);
 
-    searchField = new QLineEdit(content);
-    searchField->setObjectName(QStringLiteral("searchField"));
-    searchField->setFont(sizedFont(searchField->font(), 13));
-    QPalette fieldPalette = searchField->palette();
+    m_searchField = new QLineEdit(content);
+    m_searchField->setObjectName(QStringLiteral("searchField"));
+    m_searchField->setFont(sizedFont(m_searchField->font(), 13));
+    QPalette fieldPalette = m_searchField->palette();
     fieldPalette.setColor(QPalette::Text, Qt::black);
     fieldPalette.setColor(QPalette::Base, Qt::white);
-    searchField->setPalette(fieldPalette);
-    searchField->setMaxLength(std::numeric_limits<int>::max()); // a pasted condition stays whole
-    m_locks->addControl(searchField, QRect(265, 16, 457, 24), LTR);
+    m_searchField->setPalette(fieldPalette);
+    m_searchField->setMaxLength(std::numeric_limits<int>::max()); // a pasted condition stays whole
+    m_locks->addControl(m_searchField, QRect(265, 16, 457, 24), LTR);
 
-    sOptionc = new platform::PictureButton(content);
-    sOptionc->setObjectName(QStringLiteral("sOptionc"));
-    sOptionc->setPicture(pictures::searchbasiccopy());
-    sOptionc->setHoverPairs({ { pictures::searchbasiccopy(), pictures::searchbasic() },
+    m_sOptionc = new platform::PictureButton(content);
+    m_sOptionc->setObjectName(QStringLiteral("sOptionc"));
+    m_sOptionc->setPicture(pictures::searchbasiccopy());
+    m_sOptionc->setHoverPairs({ { pictures::searchbasiccopy(), pictures::searchbasic() },
         { pictures::searchfilescopy(), pictures::searchfiles() },
         { pictures::searchdirscopy(), pictures::searchdirs() },
         { pictures::searchsqlcopy(), pictures::searchsql() } });
-    m_locks->addControl(sOptionc, QRect(221, 16, 32, 32), LockLeft | LockTop);
+    m_locks->addControl(m_sOptionc, QRect(221, 16, 32, 32), LockLeft | LockTop);
 
-    caser = new platform::PictureButton(content);
-    caser->setObjectName(QStringLiteral("caser"));
-    caser->setPicture(pictures::casenosens());
-    caser->setHoverPairs({ { pictures::sqlhelpcopy(), pictures::sqlhelp() },
+    m_caser = new platform::PictureButton(content);
+    m_caser->setObjectName(QStringLiteral("caser"));
+    m_caser->setPicture(pictures::casenosens());
+    m_caser->setHoverPairs({ { pictures::sqlhelpcopy(), pictures::sqlhelp() },
         { pictures::casesenscopy(), pictures::casesens() },
         { pictures::casenosenscopy(), pictures::casenosens() } });
-    m_locks->addControl(caser, QRect(177, 16, 32, 32), LockLeft | LockTop);
+    m_locks->addControl(m_caser, QRect(177, 16, 32, 32), LockLeft | LockTop);
 
-    CustomTabPanelTabs1 = new platform::CustomTabPanelTabs(content);
-    CustomTabPanelTabs1->setObjectName(QStringLiteral("CustomTabPanelTabs1"));
-    connect(CustomTabPanelTabs1, &platform::CustomTabPanelTabs::PanelPageAdded, this,
+    m_CustomTabPanelTabs1 = new platform::CustomTabPanelTabs(content);
+    m_CustomTabPanelTabs1->setObjectName(QStringLiteral("CustomTabPanelTabs1"));
+    connect(m_CustomTabPanelTabs1, &platform::CustomTabPanelTabs::PanelPageAdded, this,
         &mainWind::CustomTabPanelTabs1_PanelPageAdded);
-    connect(CustomTabPanelTabs1, &platform::CustomTabPanelTabs::TabRemoved, this,
+    connect(m_CustomTabPanelTabs1, &platform::CustomTabPanelTabs::TabRemoved, this,
         &mainWind::CustomTabPanelTabs1_TabRemoved);
-    connect(CustomTabPanelTabs1, &platform::CustomTabPanelTabs::CancelRemoveTab, this,
+    connect(m_CustomTabPanelTabs1, &platform::CustomTabPanelTabs::CancelRemoveTab, this,
         [this](int index, bool *cancel) { *cancel = CustomTabPanelTabs1_CancelRemoveTab(index); });
-    m_locks->addControl(CustomTabPanelTabs1, QRect(177, 84, 600, 27), LTR);
+    m_locks->addControl(m_CustomTabPanelTabs1, QRect(177, 84, 600, 27), LTR);
 
-    PagePanel1 = new platform::PagePanel(content);
-    PagePanel1->setObjectName(QStringLiteral("PagePanel1"));
-    m_locks->addControl(PagePanel1, QRect(177, 111, 600, 419), LTRB);
-    auto *panelLayout = new platform::LockLayout(PagePanel1, TabControls::kPanelDesignSize);
-    m_templates = TabControls::makeTemplates(PagePanel1, panelLayout);
+    m_PagePanel1 = new platform::PagePanel(content);
+    m_PagePanel1->setObjectName(QStringLiteral("PagePanel1"));
+    m_locks->addControl(m_PagePanel1, QRect(177, 111, 600, 419), LTRB);
+    auto *panelLayout = new platform::LockLayout(m_PagePanel1, TabControls::kPanelDesignSize);
+    m_templates = TabControls::makeTemplates(m_PagePanel1, panelLayout);
 
-    datasList = new QTreeWidget(content);
-    datasList->setObjectName(QStringLiteral("datasList"));
-    datasList->setColumnCount(2);
-    datasList->setHeaderLabels({ QStringLiteral("Name"), QStringLiteral("s") });
-    datasList->setRootIsDecorated(false);
-    datasList->setUniformRowHeights(true);
-    datasList->setSortingEnabled(false);
-    datasList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    datasList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    datasList->setAttribute(Qt::WA_MacShowFocusRect, false);
-    datasList->setFont(sizedFont(datasList->font(), 10));
-    datasList->header()->setStretchLastSection(false);
-    datasList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    datasList->header()->setSectionResizeMode(1, QHeaderView::Fixed);
-    datasList->header()->resizeSection(1, 25);
-    datasList->header()->setSectionsMovable(false);
-    m_locks->addControl(datasList, QRect(20, 111, 145, 419), LockLeft | LockTop | LockBottom);
+    m_datasList = new QTreeWidget(content);
+    m_datasList->setObjectName(QStringLiteral("datasList"));
+    m_datasList->setColumnCount(2);
+    m_datasList->setHeaderLabels({ QStringLiteral("Name"), QStringLiteral("s") });
+    m_datasList->setRootIsDecorated(false);
+    m_datasList->setUniformRowHeights(true);
+    m_datasList->setSortingEnabled(false);
+    m_datasList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_datasList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_datasList->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_datasList->setFont(sizedFont(m_datasList->font(), 10));
+    m_datasList->header()->setStretchLastSection(false);
+    m_datasList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_datasList->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_datasList->header()->resizeSection(1, 25);
+    m_datasList->header()->setSectionsMovable(false);
+    m_locks->addControl(m_datasList, QRect(20, 111, 145, 419), LockLeft | LockTop | LockBottom);
 
-    Separator1 = makeSeparator(content, "Separator1", QFrame::HLine);
-    m_locks->addControl(Separator1, QRect(0, 72, 800, 4), LTR);
+    m_Separator1 = makeSeparator(content, "Separator1", QFrame::HLine);
+    m_locks->addControl(m_Separator1, QRect(0, 72, 800, 4), LTR);
 
-    StaticText1 = new QLabel(QStringLiteral("Databases"), content);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setTextFormat(Qt::PlainText);
-    m_locks->addControl(StaticText1, QRect(20, 84, 137, 20), LockLeft | LockTop);
+    m_StaticText1 = new QLabel(QStringLiteral("Databases"), content);
+    m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    m_StaticText1->setTextFormat(Qt::PlainText);
+    m_locks->addControl(m_StaticText1, QRect(20, 84, 137, 20), LockLeft | LockTop);
 
-    Separator3 = makeSeparator(content, "Separator3", QFrame::VLine);
-    m_locks->addControl(Separator3, QRect(169, 262, 4, 64), LockNone);
+    m_Separator3 = makeSeparator(content, "Separator3", QFrame::VLine);
+    m_locks->addControl(m_Separator3, QRect(169, 262, 4, 64), LockNone);
 
-    Separator4 = makeSeparator(content, "Separator4", QFrame::VLine);
-    m_locks->addControl(Separator4, QRect(153, 1, 4, 72), LockLeft | LockTop);
+    m_Separator4 = makeSeparator(content, "Separator4", QFrame::VLine);
+    m_locks->addControl(m_Separator4, QRect(153, 1, 4, 72), LockLeft | LockTop);
 
-    spotlight_canvas = new platform::PictureButton(content);
-    spotlight_canvas->setObjectName(QStringLiteral("spotlight_canvas"));
-    spotlight_canvas->setPicture(pictures::spotlight_picbw());
-    m_locks->addControl(spotlight_canvas, QRect(729, 16, 24, 24), LockTop | LockRight);
+    m_spotlight_canvas = new platform::PictureButton(content);
+    m_spotlight_canvas->setObjectName(QStringLiteral("spotlight_canvas"));
+    m_spotlight_canvas->setPicture(pictures::spotlight_picbw());
+    m_locks->addControl(m_spotlight_canvas, QRect(729, 16, 24, 24), LockTop | LockRight);
 
-    spotlight_checkbox = new QCheckBox(content);
-    spotlight_checkbox->setObjectName(QStringLiteral("spotlight_checkbox"));
-    m_locks->addControl(spotlight_checkbox, QRect(757, 18, 20, 20), LockTop | LockRight);
+    m_spotlight_checkbox = new QCheckBox(content);
+    m_spotlight_checkbox->setObjectName(QStringLiteral("spotlight_checkbox"));
+    m_locks->addControl(m_spotlight_checkbox, QRect(757, 18, 20, 20), LockTop | LockRight);
 }
 
 // The front main window answers the two window commands; other windows leave them.
@@ -232,8 +232,8 @@ void mainWind::openControls()
     sOptionc_Open();
     CustomTabPanelTabs1_Open();
     const QStringList headings = xt_browseheadings().split(QLatin1Char(';'));
-    datasList->headerItem()->setText(0, headings.value(0));
-    StaticText1->setText(st_databases());
+    m_datasList->headerItem()->setText(0, headings.value(0));
+    m_StaticText1->setText(st_databases());
 }
 
 void mainWind::showEvent(QShowEvent *event)
@@ -273,7 +273,7 @@ void mainWind::changeEvent(QEvent *event)
 void mainWind::Event_Activate()
 {
     aktivne = true;
-    if (caser->shows(pictures::sqlhelp(), pictures::sqlhelpcopy()) && smartwin::exists()) {
+    if (m_caser->shows(pictures::sqlhelp(), pictures::sqlhelpcopy()) && smartwin::exists()) {
         smartwin *maker = smartwin::instance();
         if (maker->isVisible())
             maker->almamater = this;
@@ -287,7 +287,7 @@ QWidget *mainWind::conditionWindow()
 
 void mainWind::placeCondition(const QString &condition)
 {
-    searchField->setText(condition);
+    m_searchField->setText(condition);
 }
 
 void mainWind::Event_Deactivate()
@@ -343,8 +343,8 @@ bool mainWind::_ServerConnect_Action()
 bool mainWind::_WindowCloseZelW_Action()
 {
     try {
-        if (platform::CustomTab *tab = CustomTabPanelTabs1->currentActionTab())
-            CustomTabPanelTabs1->removeTab(tab->index);
+        if (platform::CustomTab *tab = m_CustomTabPanelTabs1->currentActionTab())
+            m_CustomTabPanelTabs1->removeTab(tab->index);
     } catch (const std::exception &) {
         platform::beep();
         platform::message(QStringLiteral("tab.close.exception"));
@@ -355,7 +355,7 @@ bool mainWind::_WindowCloseZelW_Action()
 void mainWind::ift(const QString &text)
 {
     infotext = text;
-    info->setText(text);
+    m_info->setText(text);
 }
 
 // Dropped local files, folders and disks are accepted and change nothing.
@@ -373,10 +373,10 @@ void mainWind::dropEvent(QDropEvent *event)
 
 bool mainWind::eventFilter(QObject *watched, QEvent *event)
 {
-    // The info line is redrawn, background first, when the pointer enters it.
-    if (watched == info && event->type() == QEvent::Enter)
-        info->update();
-    if (watched == searchField) {
+    // The m_info line is redrawn, background first, when the pointer enters it.
+    if (watched == m_info && event->type() == QEvent::Enter)
+        m_info->update();
+    if (watched == m_searchField) {
         // The field handles every key itself after the window has seen it.
         if (event->type() == QEvent::FocusIn)
             searchField_GotFocus();
@@ -403,15 +403,15 @@ bool mainWind::eventFilter(QObject *watched, QEvent *event)
 // The splash covers the page panel while the window has no tab, and follows it.
 void mainWind::showSplash()
 {
-    m_locks->place(Canvas1bg, PagePanel1->geometry(), LockLeft | LockTop | LockRight | LockBottom);
-    Canvas1bg->show();
-    Canvas1bg->raise();
+    m_locks->place(m_Canvas1bg, m_PagePanel1->geometry(), LockLeft | LockTop | LockRight | LockBottom);
+    m_Canvas1bg->show();
+    m_Canvas1bg->raise();
 }
 
 void mainWind::hideSplash()
 {
-    Canvas1bg->hide();
-    m_locks->place(Canvas1bg, kSplashRestRect, LockLeft | LockTop);
+    m_Canvas1bg->hide();
+    m_locks->place(m_Canvas1bg, kSplashRestRect, LockLeft | LockTop);
 }
 
 // Shell.
@@ -423,30 +423,30 @@ QPoint mainWind::splashOrigin(const QSize &canvas)
 
 void mainWind::Canvas1bg_Paint(QPainter &g)
 {
-    if (CustomTabPanelTabs1->tabCount() >= 1)
+    if (m_CustomTabPanelTabs1->tabCount() >= 1)
         return;
-    g.fillRect(Canvas1bg->rect(), Canvas1bg->palette().color(QPalette::Window));
+    g.fillRect(m_Canvas1bg->rect(), m_Canvas1bg->palette().color(QPalette::Window));
     if (const QPixmap *splash = pictures::quillariumsplash())
-        g.drawPixmap(splashOrigin(Canvas1bg->size()), *splash);
+        g.drawPixmap(splashOrigin(m_Canvas1bg->size()), *splash);
 }
 
 void mainWind::prefsc_Open()
 {
-    prefsc->setToolTip(status_prefwin());
+    m_prefsc->setToolTip(status_prefwin());
 }
 
 void mainWind::prefsc_MouseEnter()
 {
     if (!aktivne)
         return;
-    prefsc->setPicture(pictures::settings());
-    info->setText(status_prefwin());
+    m_prefsc->setPicture(pictures::settings());
+    m_info->setText(status_prefwin());
 }
 
 void mainWind::prefsc_MouseExit()
 {
-    prefsc->setPicture(pictures::settingscopy());
-    info->setText(infotext);
+    m_prefsc->setPicture(pictures::settingscopy());
+    m_info->setText(infotext);
 }
 
 bool mainWind::prefsc_MouseDown()

@@ -52,23 +52,20 @@ public:
     qint32 spltt_pridavok_ef = 0, spltt_pridavok_hv = 0, spltt_spodok_hv = 0, spltt_pamataj = 0,
            spltt_separator = 0;
 
-    // Controls.
-    QFrame *Placard1 = nullptr;
-    QLabel *info = nullptr;
-    platform::Canvas *Canvas1bg = nullptr;
-    platform::PictureButton *prefsc = nullptr;
-    QLineEdit *searchField = nullptr;
-    platform::PictureButton *sOptionc = nullptr;
-    platform::PictureButton *caser = nullptr;
-    platform::CustomTabPanelTabs *CustomTabPanelTabs1 = nullptr;
-    platform::PagePanel *PagePanel1 = nullptr;
-    QTreeWidget *datasList = nullptr;
-    QFrame *Separator1 = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QFrame *Separator3 = nullptr;
-    QFrame *Separator4 = nullptr;
-    platform::PictureButton *spotlight_canvas = nullptr;
-    QCheckBox *spotlight_checkbox = nullptr;
+    // Controls, by their designed names.
+    QLabel *info() const { return m_info; }
+    platform::Canvas *Canvas1bg() const { return m_Canvas1bg; }
+    platform::PictureButton *prefsc() const { return m_prefsc; }
+    QLineEdit *searchField() const { return m_searchField; }
+    platform::PictureButton *sOptionc() const { return m_sOptionc; }
+    platform::PictureButton *caser() const { return m_caser; }
+    platform::CustomTabPanelTabs *CustomTabPanelTabs1() const { return m_CustomTabPanelTabs1; }
+    platform::PagePanel *PagePanel1() const { return m_PagePanel1; }
+    QTreeWidget *datasList() const { return m_datasList; }
+    QLabel *StaticText1() const { return m_StaticText1; }
+    QFrame *Separator3() const { return m_Separator3; }
+    platform::PictureButton *spotlight_canvas() const { return m_spotlight_canvas; }
+    QCheckBox *spotlight_checkbox() const { return m_spotlight_checkbox; }
     // The window's layout: every control's designed place and edge locks.
     platform::LockLayout *locks() const { return m_locks; }
 
@@ -197,6 +194,23 @@ private:
     bool refusesFrameSeparator(bool searchTab);
     bool splitterEvent(QEvent *event);
 
+    // Controls.
+    QFrame *m_Placard1 = nullptr;
+    QLabel *m_info = nullptr;
+    platform::Canvas *m_Canvas1bg = nullptr;
+    platform::PictureButton *m_prefsc = nullptr;
+    QLineEdit *m_searchField = nullptr;
+    platform::PictureButton *m_sOptionc = nullptr;
+    platform::PictureButton *m_caser = nullptr;
+    platform::CustomTabPanelTabs *m_CustomTabPanelTabs1 = nullptr;
+    platform::PagePanel *m_PagePanel1 = nullptr;
+    QTreeWidget *m_datasList = nullptr;
+    QFrame *m_Separator1 = nullptr;
+    QLabel *m_StaticText1 = nullptr;
+    QFrame *m_Separator3 = nullptr;
+    QFrame *m_Separator4 = nullptr;
+    platform::PictureButton *m_spotlight_canvas = nullptr;
+    QCheckBox *m_spotlight_checkbox = nullptr;
     platform::LockLayout *m_locks = nullptr;
     TabControls *m_templates = nullptr;
     QString m_searchPrompt; // the prompt last put into the search field

@@ -25,15 +25,15 @@ static QList<databaseslist::Row> listedRows(const QTreeWidget *list)
 // the selected database stays selected, found by its identifier.
 void mainWind::aktualizacia()
 {
-    const QStringList remembered = databaseslist::rememberedTicks(listedRows(datasList));
-    const bool hadSelection = !datasList->selectedItems().isEmpty();
+    const QStringList remembered = databaseslist::rememberedTicks(listedRows(m_datasList));
+    const bool hadSelection = !m_datasList->selectedItems().isEmpty();
     const QString selected = selectedDatabase();
-    datasList->clear();
+    m_datasList->clear();
     const QList<databaseslist::Row> rows
         = databaseslist::rebuild(App()->remdatabases, App()->remdatabasespaths, remembered);
     QTreeWidgetItem *reselect = nullptr;
     for (const databaseslist::Row &row : rows) {
-        auto *item = new QTreeWidgetItem(datasList);
+        auto *item = new QTreeWidgetItem(m_datasList);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setText(0, row.name);
         item->setData(0, Qt::UserRole, row.id);
@@ -42,28 +42,28 @@ void mainWind::aktualizacia()
             reselect = item;
     }
     if (reselect)
-        datasList->setCurrentItem(reselect);
+        m_datasList->setCurrentItem(reselect);
 }
 
 QString mainWind::vybranedbs() const
 {
-    return databaseslist::joinTicked(listedRows(datasList));
+    return databaseslist::joinTicked(listedRows(m_datasList));
 }
 
 QString mainWind::selectedDatabase() const
 {
-    const QList<QTreeWidgetItem *> selected = datasList->selectedItems();
+    const QList<QTreeWidgetItem *> selected = m_datasList->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->data(0, Qt::UserRole).toString();
 }
 
 // A browse tab on the selected database, captioned with its name.
 void mainWind::datasList_DoubleClick()
 {
-    const QList<QTreeWidgetItem *> selected = datasList->selectedItems();
+    const QList<QTreeWidgetItem *> selected = m_datasList->selectedItems();
     const QString caption = selected.isEmpty() ? QString() : selected.first()->text(0);
     // In the SQL mode the tab id carries the field's text.
     if (refusesFrameSeparator(false))
         return;
-    CustomTabPanelTabs1->appendTab(
+    m_CustomTabPanelTabs1->appendTab(
         caption, pictures::iconbrowsepic(), true, QStringLiteral("browse"));
 }

@@ -24,32 +24,32 @@
 // text afterwards.
 QString mainWind::getPhrase()
 {
-    const searchphrase::Mode mode = searchphrase::modeOf(sOptionc->picture());
-    const bool insensitive = searchphrase::caseInsensitive(caser->picture());
-    const searchphrase::Phrase phrase = searchphrase::build(mode, insensitive, searchField->text());
+    const searchphrase::Mode mode = searchphrase::modeOf(m_sOptionc->picture());
+    const bool insensitive = searchphrase::caseInsensitive(m_caser->picture());
+    const searchphrase::Phrase phrase = searchphrase::build(mode, insensitive, m_searchField->text());
     if (searchphrase::isNameMode(mode) && insensitive)
-        searchField->setText(phrase.fieldText);
+        m_searchField->setText(phrase.fieldText);
     return phrase.phrase;
 }
 
 void mainWind::bindSearchBar()
 {
-    searchField->installEventFilter(this);
+    m_searchField->installEventFilter(this);
     using platform::PictureButton;
-    connect(sOptionc, &PictureButton::mouseEntered, this, &mainWind::sOptionc_MouseEnter);
-    connect(sOptionc, &PictureButton::mouseExited, this, &mainWind::sOptionc_MouseExit);
-    connect(sOptionc, &PictureButton::mousePressed, this, &mainWind::sOptionc_MouseDown);
-    connect(caser, &PictureButton::mouseEntered, this, &mainWind::caser_MouseEnter);
-    connect(caser, &PictureButton::mouseExited, this, &mainWind::caser_MouseExit);
-    connect(caser, &PictureButton::mousePressed, this, &mainWind::caser_MouseDown);
-    connect(datasList, &QTreeWidget::itemDoubleClicked, this, [this] { datasList_DoubleClick(); });
-    connect(spotlight_canvas, &PictureButton::mousePressed, this,
+    connect(m_sOptionc, &PictureButton::mouseEntered, this, &mainWind::sOptionc_MouseEnter);
+    connect(m_sOptionc, &PictureButton::mouseExited, this, &mainWind::sOptionc_MouseExit);
+    connect(m_sOptionc, &PictureButton::mousePressed, this, &mainWind::sOptionc_MouseDown);
+    connect(m_caser, &PictureButton::mouseEntered, this, &mainWind::caser_MouseEnter);
+    connect(m_caser, &PictureButton::mouseExited, this, &mainWind::caser_MouseExit);
+    connect(m_caser, &PictureButton::mousePressed, this, &mainWind::caser_MouseDown);
+    connect(m_datasList, &QTreeWidget::itemDoubleClicked, this, [this] { datasList_DoubleClick(); });
+    connect(m_spotlight_canvas, &PictureButton::mousePressed, this,
         &mainWind::spotlight_canvas_MouseDown);
-    connect(spotlight_checkbox, &QCheckBox::clicked, this, &mainWind::spotlight_checkbox_Action);
+    connect(m_spotlight_checkbox, &QCheckBox::clicked, this, &mainWind::spotlight_checkbox_Action);
     // The splitter works on the window's own mouse events; the mark lets them through.
     centralWidget()->setMouseTracking(true);
     centralWidget()->installEventFilter(this);
-    Separator3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_Separator3->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The controls keep their own pointer when the window shows the splitter's: the pointer
     // may leave the gap straight into one of them.
     for (QWidget *control : centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -60,7 +60,7 @@ void mainWind::bindSearchBar()
 void mainWind::setSearchPrompt(const QString &prompt)
 {
     m_searchPrompt = prompt;
-    searchField->setText(prompt);
+    m_searchField->setText(prompt);
 }
 
 void mainWind::searchField_Open()
@@ -72,17 +72,17 @@ void mainWind::searchField_Open()
 // field before it ever had the focus stays.
 void mainWind::searchField_GotFocus()
 {
-    App()->vyberVsetkoEF = searchField;
+    App()->vyberVsetkoEF = m_searchField;
     if (SearchFieldFirstClicked)
         return;
     SearchFieldFirstClicked = true;
-    if (platform::textEquals(searchField->text(), m_searchPrompt))
-        searchField->clear();
+    if (platform::textEquals(m_searchField->text(), m_searchPrompt))
+        m_searchField->clear();
 }
 
 void mainWind::searchField_LostFocus()
 {
-    if (App()->vyberVsetkoEF == searchField)
+    if (App()->vyberVsetkoEF == m_searchField)
         App()->vyberVsetkoEF = nullptr;
 }
 
@@ -97,17 +97,17 @@ bool mainWind::searchField_KeyDown(const QKeyEvent *event)
     if (refusesFrameSeparator(true))
         return false;
     // The caption keeps the text as typed; the new tab's phrase may lower the field.
-    const QString caption = searchField->text();
-    CustomTabPanelTabs1->appendTab(
+    const QString caption = m_searchField->text();
+    m_CustomTabPanelTabs1->appendTab(
         caption, pictures::iconsearchpic(), true, QStringLiteral("search"));
     return false;
 }
 
 bool mainWind::refusesFrameSeparator(bool searchTab)
 {
-    const bool spotlight = searchTab && spotlight_checkbox->isChecked();
+    const bool spotlight = searchTab && m_spotlight_checkbox->isChecked();
     if (!searchphrase::carriesFrameSeparator(
-            searchphrase::modeOf(sOptionc->picture()), spotlight, searchField->text()))
+            searchphrase::modeOf(m_sOptionc->picture()), spotlight, m_searchField->text()))
         return false;
     platform::message(platform::loc("mainWind.msg_frameseparator",
         "The search text must not contain \"%1\". Please remove it and "
@@ -123,18 +123,18 @@ void mainWind::sOptionc_Open()
 
 void mainWind::sOptionc_MouseEnter()
 {
-    if (!sOptionc->isVisible() || !aktivne)
+    if (!m_sOptionc->isVisible() || !aktivne)
         return;
-    sOptionc->showHover();
-    info->setText(searchOptionText);
+    m_sOptionc->showHover();
+    m_info->setText(searchOptionText);
 }
 
 void mainWind::sOptionc_MouseExit()
 {
-    if (!sOptionc->isVisible())
+    if (!m_sOptionc->isVisible())
         return;
-    sOptionc->showResting();
-    info->setText(infotext);
+    m_sOptionc->showResting();
+    m_info->setText(infotext);
 }
 
 // The next search mode: basic, files only, folders only, SQL, and back to basic. In the
@@ -142,31 +142,31 @@ void mainWind::sOptionc_MouseExit()
 bool mainWind::sOptionc_MouseDown()
 {
     const auto showMode = [this](const QPixmap *picture, const QString &label) {
-        sOptionc->setPicture(picture);
+        m_sOptionc->setPicture(picture);
         searchOptionText = label;
-        info->setText(label);
-        sOptionc->setToolTip(label);
+        m_info->setText(label);
+        m_sOptionc->setToolTip(label);
     };
-    switch (searchphrase::modeOf(sOptionc->picture())) {
+    switch (searchphrase::modeOf(m_sOptionc->picture())) {
     case searchphrase::Mode::Basic:
         showMode(pictures::searchfiles(), sot_filesonly());
         nastavenyspotlight(false);
-        caser->show();
+        m_caser->show();
         break;
     case searchphrase::Mode::FilesOnly:
         showMode(pictures::searchdirs(), sot_foldersonly());
-        caser->show();
+        m_caser->show();
         break;
     case searchphrase::Mode::FoldersOnly:
         showMode(pictures::searchsql(), sot_advsearch());
-        caserem_ibamale = !caser->shows(pictures::casesens(), pictures::casesenscopy());
-        caser->setPicture(pictures::sqlhelpcopy());
+        caserem_ibamale = !m_caser->shows(pictures::casesens(), pictures::casesenscopy());
+        m_caser->setPicture(pictures::sqlhelpcopy());
         break;
     case searchphrase::Mode::Sql:
         nastavenyspotlight(true);
-        caser->setPicture(caserem_ibamale ? pictures::casenosenscopy() : pictures::casesenscopy());
+        m_caser->setPicture(caserem_ibamale ? pictures::casenosenscopy() : pictures::casesenscopy());
         showMode(pictures::searchbasic(), sot_basicsearch());
-        caser->show();
+        m_caser->show();
         break;
     case searchphrase::Mode::None:
         break;
@@ -175,53 +175,53 @@ bool mainWind::sOptionc_MouseDown()
 }
 
 // The case button's state: the SQL maker button, case-sensitive, or else case-insensitive.
-// Shows its hover or resting picture, its text in the help tag, and in the info line the text
+// Shows its hover or resting picture, its text in the help tag, and in the m_info line the text
 // while hovering, the resting text otherwise.
 void mainWind::showCaseState(bool hover)
 {
     QString text;
-    if (caser->shows(pictures::sqlhelp(), pictures::sqlhelpcopy())) {
-        caser->setPicture(hover ? pictures::sqlhelp() : pictures::sqlhelpcopy());
+    if (m_caser->shows(pictures::sqlhelp(), pictures::sqlhelpcopy())) {
+        m_caser->setPicture(hover ? pictures::sqlhelp() : pictures::sqlhelpcopy());
         text = status_opensqlhelp();
-    } else if (caser->shows(pictures::casesens(), pictures::casesenscopy())) {
-        caser->setPicture(hover ? pictures::casesens() : pictures::casesenscopy());
+    } else if (m_caser->shows(pictures::casesens(), pictures::casesenscopy())) {
+        m_caser->setPicture(hover ? pictures::casesens() : pictures::casesenscopy());
         text = status_casesensitive();
     } else {
-        caser->setPicture(hover ? pictures::casenosens() : pictures::casenosenscopy());
+        m_caser->setPicture(hover ? pictures::casenosens() : pictures::casenosenscopy());
         text = status_caseinsensitive();
     }
-    caser->setToolTip(text);
-    info->setText(hover ? text : infotext);
+    m_caser->setToolTip(text);
+    m_info->setText(hover ? text : infotext);
 }
 
 void mainWind::caser_MouseEnter()
 {
-    if (caser->isVisible() && aktivne)
+    if (m_caser->isVisible() && aktivne)
         showCaseState(true);
 }
 
 void mainWind::caser_MouseExit()
 {
-    if (caser->isVisible())
+    if (m_caser->isVisible())
         showCaseState(false);
 }
 
 bool mainWind::caser_MouseDown()
 {
     QString text;
-    if (caser->shows(pictures::sqlhelp(), pictures::sqlhelpcopy())) {
-        caser->setPicture(pictures::sqlhelp());
+    if (m_caser->shows(pictures::sqlhelp(), pictures::sqlhelpcopy())) {
+        m_caser->setPicture(pictures::sqlhelp());
         text = status_opensqlhelp();
-    } else if (caser->shows(pictures::casesens(), pictures::casesenscopy())) {
-        caser->setPicture(pictures::casenosens());
+    } else if (m_caser->shows(pictures::casesens(), pictures::casesenscopy())) {
+        m_caser->setPicture(pictures::casenosens());
         text = status_caseinsensitive();
     } else {
-        caser->setPicture(pictures::casesens());
+        m_caser->setPicture(pictures::casesens());
         text = status_casesensitive();
     }
-    info->setText(text);
-    caser->setToolTip(text);
-    if (caser->shows(pictures::sqlhelp())) {
+    m_info->setText(text);
+    m_caser->setToolTip(text);
+    if (m_caser->shows(pictures::sqlhelp())) {
         smartwin *maker = smartwin::instance();
         maker->Show();
         maker->almamater = this;
@@ -233,33 +233,33 @@ bool mainWind::caser_MouseDown()
 
 bool mainWind::spotlight_canvas_MouseDown()
 {
-    const bool tick = !spotlight_checkbox->isChecked();
-    spotlight_canvas->setPicture(tick ? pictures::spotlight_pic() : pictures::spotlight_picbw());
-    spotlight_checkbox->setChecked(tick);
+    const bool tick = !m_spotlight_checkbox->isChecked();
+    m_spotlight_canvas->setPicture(tick ? pictures::spotlight_pic() : pictures::spotlight_picbw());
+    m_spotlight_checkbox->setChecked(tick);
     return false;
 }
 
 void mainWind::spotlight_checkbox_Action()
 {
-    spotlight_canvas->setPicture(
-        spotlight_checkbox->isChecked() ? pictures::spotlight_pic() : pictures::spotlight_picbw());
+    m_spotlight_canvas->setPicture(
+        m_spotlight_checkbox->isChecked() ? pictures::spotlight_pic() : pictures::spotlight_picbw());
 }
 
 // The option takes 55 of the search field's width while shown. The field is locked to
 // both sides, so the window's width less the field's tells which layout it has.
 void mainWind::nastavenyspotlight(bool on)
 {
-    const QRect field = m_locks->designedRect(searchField);
+    const QRect field = m_locks->designedRect(m_searchField);
     const int difference = m_locks->designSize().width() - field.width();
     if (on) {
-        if (spotlight_canvas->isHidden() && difference <= 288) {
-            m_locks->setDesignedRect(searchField, field.adjusted(0, 0, -55, 0));
-            spotlight_canvas->show();
-            spotlight_checkbox->show();
+        if (m_spotlight_canvas->isHidden() && difference <= 288) {
+            m_locks->setDesignedRect(m_searchField, field.adjusted(0, 0, -55, 0));
+            m_spotlight_canvas->show();
+            m_spotlight_checkbox->show();
         }
-    } else if (!spotlight_canvas->isHidden() && difference >= 343) {
-        spotlight_canvas->hide();
-        spotlight_checkbox->hide();
-        m_locks->setDesignedRect(searchField, field.adjusted(0, 0, 55, 0));
+    } else if (!m_spotlight_canvas->isHidden() && difference >= 343) {
+        m_spotlight_canvas->hide();
+        m_spotlight_checkbox->hide();
+        m_locks->setDesignedRect(m_searchField, field.adjusted(0, 0, 55, 0));
     }
 }

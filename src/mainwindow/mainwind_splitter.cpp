@@ -11,8 +11,8 @@
 
 static splitter::Bounds splitterBounds(const mainWind *w)
 {
-    return { w->datasList->geometry(), w->CustomTabPanelTabs1->geometry(),
-        w->PagePanel1->geometry(), w->Separator3->x() };
+    return { w->datasList()->geometry(), w->CustomTabPanelTabs1()->geometry(),
+        w->PagePanel1()->geometry(), w->Separator3()->x() };
 }
 
 bool mainWind::splitterEvent(QEvent *event)
@@ -79,10 +79,10 @@ void mainWind::Event_MouseDrag(const QPoint &p)
     const auto place = [this](QWidget *control, const QRect &rect) {
         m_locks->place(control, rect, m_locks->locks(control));
     };
-    place(datasList, b.list);
-    place(PagePanel1, b.panel);
-    place(CustomTabPanelTabs1, b.tabBar);
-    place(Separator3, QRect(QPoint(b.markLeft, Separator3->y()), Separator3->size()));
-    if (Canvas1bg->isVisible())
-        place(Canvas1bg, b.panel);
+    place(m_datasList, b.list);
+    place(m_PagePanel1, b.panel);
+    place(m_CustomTabPanelTabs1, b.tabBar);
+    place(m_Separator3, QRect(QPoint(b.markLeft, m_Separator3->y()), m_Separator3->size()));
+    if (m_Canvas1bg->isVisible())
+        place(m_Canvas1bg, b.panel);
 }

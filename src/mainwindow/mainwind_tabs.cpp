@@ -26,7 +26,7 @@ TabControls *mainWind::tabControls(int n) const
 {
     if (n == 0)
         return m_templates;
-    return TabControls::ofPage(PagePanel1->page(n - 1));
+    return TabControls::ofPage(m_PagePanel1->page(n - 1));
 }
 
 QTextEdit *mainWind::EditField1(int n) const
@@ -56,7 +56,7 @@ QLabel *mainWind::ProgressText1(int n) const
 QList<tablistbox *> mainWind::tabLists() const
 {
     QList<tablistbox *> lists;
-    for (int n = 1; n <= PagePanel1->pageCount(); ++n)
+    for (int n = 1; n <= m_PagePanel1->pageCount(); ++n)
         if (tablistbox *list = tmpField(n))
             lists.append(list);
     return lists;
@@ -66,7 +66,7 @@ QList<tablistbox *> mainWind::tabLists() const
 
 void mainWind::CustomTabPanelTabs1_Open()
 {
-    CustomTabPanelTabs1->attachPanel(PagePanel1);
+    m_CustomTabPanelTabs1->attachPanel(m_PagePanel1);
 }
 
 void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, int index)
@@ -81,7 +81,7 @@ void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, in
     QWidget *page = panel ? panel->page(index) : nullptr;
     std::optional<QString> frame;
     if (page) {
-        const QList<platform::CustomTab *> tabs = CustomTabPanelTabs1->tabs();
+        const QList<platform::CustomTab *> tabs = m_CustomTabPanelTabs1->tabs();
         const QString kind = index >= 0 && index < tabs.size() ? tabs.at(index)->ttype : QString();
         frame = TabControls::makeForTab(page, index + 1)->open(this, kind, tabId, phrase, fields);
     }
@@ -90,7 +90,7 @@ void mainWind::CustomTabPanelTabs1_PanelPageAdded(platform::PagePanel *panel, in
         quillink::sendRequest(*frame);
     else
         quillink::startCycle();
-    if (CustomTabPanelTabs1->tabCount() >= 1)
+    if (m_CustomTabPanelTabs1->tabCount() >= 1)
         hideSplash();
 }
 
@@ -101,7 +101,7 @@ bool mainWind::CustomTabPanelTabs1_CancelRemoveTab(int)
 
 void mainWind::CustomTabPanelTabs1_TabRemoved(int)
 {
-    const bool none = CustomTabPanelTabs1->tabCount() == 0;
+    const bool none = m_CustomTabPanelTabs1->tabCount() == 0;
     m_templates->ProgressWheel1->setVisible(!none);
     m_templates->ProgressText1->setVisible(!none);
     if (none)
@@ -114,7 +114,7 @@ void mainWind::CustomTabPanelTabs1_TabRemoved(int)
 
 TabControls *mainWind::liveTabOf(const tablistbox *list) const
 {
-    for (int n = 1; list && n <= PagePanel1->pageCount(); ++n)
+    for (int n = 1; list && n <= m_PagePanel1->pageCount(); ++n)
         if (TabControls *tab = tabControls(n); tab && tab->tmpField == list)
             return tab;
     return nullptr;
@@ -152,7 +152,7 @@ void mainWind::tmpField_Change(tablistbox *list)
 
 QString mainWind::spotlightText() const
 {
-    return spotlight_checkbox->isChecked() ? searchField->text() : QString();
+    return m_spotlight_checkbox->isChecked() ? m_searchField->text() : QString();
 }
 
 // In the SQL mode the new tab's id carries the field's text.
@@ -160,7 +160,7 @@ void mainWind::showInBrowser(const QString &caption, const QString &path, tablis
 {
     if (refusesFrameSeparator(false))
         return;
-    CustomTabPanelTabs1->appendTab(
+    m_CustomTabPanelTabs1->appendTab(
         caption, pictures::iconbrowsepic(), true, QStringLiteral("browse"));
     prenosZoSearch(caption, path, from);
 }
