@@ -18,8 +18,8 @@
 #include "results/recordparser.h"
 #include "results/resultmodel.h"
 #include "settings/gfs.h"
-#include "support/windowfixture.h"
 #include "settings/textfunctions.h"
+#include "support/windowfixture.h"
 
 #include <QDir>
 #include <QHeaderView>

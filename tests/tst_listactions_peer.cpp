@@ -12,9 +12,9 @@
 #include "support/catalogfixture.h"
 #include "support/windowfixture.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QTextCursor>
 #include <QtTest>
 
 class TestListActionsPeer : public testsupport::WindowTest

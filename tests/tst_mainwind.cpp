@@ -16,8 +16,8 @@
 #include "prefs/prefsw.h"
 #include "resources/pictures.h"
 #include "settings/gfs.h"
-#include "support/windowfixture.h"
 #include "sqlmaker/smartwin.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,17 +4,17 @@
 #include "app/app.h"
 #include "app/apptexts.h"
 #include "app/menu.h"
-#include "mainwindow/mainwind.h"
 #include "link/quilsocket.h"
 #include "link/quiltimer.h"
+#include "mainwindow/mainwind.h"
 #include "peer/catalogpeer.h"
-#include "support/catalogfixture.h"
 #include "platform/notifier.h"
 #include "platform/picturebutton.h"
 #include "prefs/prefsvalidation.h"
 #include "prefs/prefsw.h"
 #include "resources/pictures.h"
 #include "settings/gfs.h"
+#include "support/catalogfixture.h"
 #include "support/windowfixture.h"
 
 #include <QAction>
@@ -23,10 +23,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <csignal>
@@ -226,16 +226,16 @@ private slots:
                                               << "a"
                                               << "x****y"
                                               << "7000" << int(Field::Address) << "\"****\"";
-        QTest::newRow("star at the end of a name") << "server"
-                                                   << "a*"
-                                                   << "b"
-                                                   << "7000" << int(Field::ServerName)
-                                                   << "\"*\" at its end";
-        QTest::newRow("star at the end of an address") << "server"
-                                                       << "a"
-                                                       << "b*"
-                                                       << "7000" << int(Field::Address)
-                                                       << "\"*\" at its end";
+        QTest::newRow("star at the end of a name")
+            << "server"
+            << "a*"
+            << "b"
+            << "7000" << int(Field::ServerName) << "\"*\" at its end";
+        QTest::newRow("star at the end of an address")
+            << "server"
+            << "a"
+            << "b*"
+            << "7000" << int(Field::Address) << "\"*\" at its end";
         QTest::newRow("stars inside and at the start kept") << "server"
                                                             << "*a*b"
                                                             << "*c***d"

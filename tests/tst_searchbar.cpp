@@ -13,8 +13,8 @@
 #include "platform/picturebutton.h"
 #include "resources/pictures.h"
 #include "settings/gfs.h"
-#include "support/windowfixture.h"
 #include "sqlmaker/smartwin.h"
+#include "support/windowfixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -95,12 +95,12 @@ void TestStartup::firstStartWritesFileThenWindowMessagePrefs()
     QFile file(App()->settingsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
-             settingsfile::composePrefs(settingsfile::PrefsValues{}));
+        settingsfile::composePrefs(settingsfile::PrefsValues {}));
     QCOMPARE(gfs::mnws.size(), 1);
     QCOMPARE(m_notifier.messages.size(), 1);
     QVERIFY(m_notifier.messages[0].startsWith("Need to setup connection to Server"));
     // The window was open when the message came; Preferences only after it.
-    QCOMPARE(m_notifier.states, QStringList{"windows=1 prefs=0"});
+    QCOMPARE(m_notifier.states, QStringList { "windows=1 prefs=0" });
     QVERIFY(prefsW::exists());
     QVERIFY(prefsW::instance()->isVisible());
     QVERIFY(m_notifier.later.isEmpty()); // nothing set up, nothing to report about it
@@ -125,14 +125,18 @@ void TestStartup::defaultServer_data()
     QTest::addColumn<QString>("defaultName");
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("port");
-    const QStringList two = {"alpha****10.0.0.1****7000", "beta****10.0.0.2****7001"};
-    QTest::newRow("second entry") << two << "beta" << "10.0.0.2" << 7001;
+    const QStringList two = { "alpha****10.0.0.1****7000", "beta****10.0.0.2****7001" };
+    QTest::newRow("second entry") << two << "beta"
+                                  << "10.0.0.2" << 7001;
     QTest::newRow("first match wins")
-        << QStringList{"beta****10.0.0.3****1", "beta****10.0.0.4****2"} << "beta" << "10.0.0.3"
-        << 1;
-    QTest::newRow("no match leaves empty and 0") << two << "gamma" << "" << 0;
-    QTest::newRow("port with a letter") << QStringList{"a****h****7000x"} << "a" << "h" << 7000;
-    QTest::newRow("names compare without case") << two << "ALPHA" << "10.0.0.1" << 7000;
+        << QStringList { "beta****10.0.0.3****1", "beta****10.0.0.4****2" } << "beta"
+        << "10.0.0.3" << 1;
+    QTest::newRow("no match leaves empty and 0") << two << "gamma"
+                                                 << "" << 0;
+    QTest::newRow("port with a letter") << QStringList { "a****h****7000x" } << "a"
+                                        << "h" << 7000;
+    QTest::newRow("names compare without case") << two << "ALPHA"
+                                                << "10.0.0.1" << 7000;
 }
 
 void TestStartup::defaultServer()
@@ -172,12 +176,14 @@ void TestStartup::menuBar()
     QStringList titles;
     for (QMenu *m : menu->menus())
         titles << m->objectName();
-    QCOMPARE(titles, QStringList({"UntitledMenu3", "UntitledMenu2", "ServerMenu", "WindowsMenu"}));
+    QCOMPARE(
+        titles, QStringList({ "UntitledMenu3", "UntitledMenu2", "ServerMenu", "WindowsMenu" }));
     QStringList fileItems;
     for (QAction *a : menu->menu("UntitledMenu3")->actions())
         fileItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(fileItems, QStringList({"New Quillarium Client Window", "Close Search or Browser Tab",
-                                     "-", "&Quit"}));
+    QCOMPARE(fileItems,
+        QStringList(
+            { "New Quillarium Client Window", "Close Search or Browser Tab", "-", "&Quit" }));
     QVERIFY(menu->find("EditClear") && menu->find("EditClear")->shortcut().isEmpty());
     QVERIFY(menu->find("WindowAboutCredits")->shortcut().isEmpty());
     QCOMPARE(menu->find("WindowAboutCredits")->text(), QString("About && Credits"));
@@ -200,7 +206,7 @@ void TestStartup::dropsAreAcceptedAndChangeNothing()
     QVERIFY(window);
     m_notifier.clear();
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(m_dir->path())});
+    mime.setUrls({ QUrl::fromLocalFile(m_dir->path()) });
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &enter);
     QVERIFY(enter.isAccepted());
@@ -223,7 +229,7 @@ void TestStartup::uncaughtFailureBeepsAndGoesOn()
 void TestStartup::outOfMemoryEnds()
 {
     QCOMPARE(App()->Event_UnhandledException(std::bad_alloc()), false);
-    QCOMPARE(m_notifier.messages, QStringList{"Quillarium requires more memory."});
+    QCOMPARE(m_notifier.messages, QStringList { "Quillarium requires more memory." });
     QCOMPARE(m_notifier.beeps, 0);
 }
 

@@ -39,10 +39,14 @@ void TestTextFunctions::killBadChars_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("percent") << "100%" << "100::/PE/::";
-    QTest::newRow("all three") << "'\"%" << "::/AP/::::/UV/::::/PE/::";
-    QTest::newRow("plain") << "report.txt" << "report.txt";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("percent") << "100%"
+                             << "100::/PE/::";
+    QTest::newRow("all three") << "'\"%"
+                               << "::/AP/::::/UV/::::/PE/::";
+    QTest::newRow("plain") << "report.txt"
+                           << "report.txt";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTextFunctions::killBadChars()
@@ -83,16 +87,36 @@ void TestTextFunctions::parentPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("parent");
-    QTest::newRow("folder") << "a:b:c:" << ":" << "a:b:";
-    QTest::newRow("no closing separator loses two") << "a:b:c" << ":" << "a:";
-    QTest::newRow("top folder") << "a:" << ":" << "";
-    QTest::newRow("single") << "a" << ":" << "";
-    QTest::newRow("empty") << "" << ":" << "";
-    QTest::newRow("unix folder") << "/Users/x/" << "/" << "/Users/";
-    QTest::newRow("unix second level") << "/Users/" << "/" << "/";
-    QTest::newRow("unix root") << "/" << "/" << "";
-    QTest::newRow("long separator") << "a::/::b::/::c::/::" << "::/::" << "a::/::b::/::";
-    QTest::newRow("empty separator") << "a:b:" << "" << "";
+    QTest::newRow("folder") << "a:b:c:"
+                            << ":"
+                            << "a:b:";
+    QTest::newRow("no closing separator loses two") << "a:b:c"
+                                                    << ":"
+                                                    << "a:";
+    QTest::newRow("top folder") << "a:"
+                                << ":"
+                                << "";
+    QTest::newRow("single") << "a"
+                            << ":"
+                            << "";
+    QTest::newRow("empty") << ""
+                           << ":"
+                           << "";
+    QTest::newRow("unix folder") << "/Users/x/"
+                                 << "/"
+                                 << "/Users/";
+    QTest::newRow("unix second level") << "/Users/"
+                                       << "/"
+                                       << "/";
+    QTest::newRow("unix root") << "/"
+                               << "/"
+                               << "";
+    QTest::newRow("long separator") << "a::/::b::/::c::/::"
+                                    << "::/::"
+                                    << "a::/::b::/::";
+    QTest::newRow("empty separator") << "a:b:"
+                                     << ""
+                                     << "";
 }
 
 void TestTextFunctions::parentPath()
@@ -164,7 +188,7 @@ void TestTextFunctions::textHelpersIgnoreCase()
     QVERIFY(platform::textEquals(u"Office", u"OFFICE"));
     QCOMPARE(platform::textFind(u"abcABC", u"C", 3), 5);
     QCOMPARE(platform::textReplaceFirst("aXbxc", u"x", "-"), QString("a-bxc"));
-    QCOMPARE(platform::textSplit("a****b****", "****"), QStringList({"a", "b", ""}));
+    QCOMPARE(platform::textSplit("a****b****", "****"), QStringList({ "a", "b", "" }));
     QCOMPARE(platform::textField("a****b", "****", 3), QString());
     QCOMPARE(platform::textField("office****192.168.1.20****7000", "****", 3), QString("7000"));
 }

@@ -31,7 +31,7 @@ app::app()
     // The application's own menu commands; the ones that open windows are bound at start-up.
     Menu *menu = Menu::instance();
     connect(menu->find(QStringLiteral("FileQuit")), &QAction::triggered, this,
-            [this] { _FileQuit_Action(); });
+        [this] { _FileQuit_Action(); });
     connect(menu, &Menu::enableMenuItems, this, &app::Event_EnableMenuItems);
 }
 
@@ -47,7 +47,7 @@ QString app::settingsPath() const
 
 static settingsfile::PrefsValues currentValues()
 {
-    return {gfs::serverlist, gfs::PREFmojeMeno, gfs::PREFnazovAKTservera, gfs::PREFpingLIMIT};
+    return { gfs::serverlist, gfs::PREFmojeMeno, gfs::PREFnazovAKTservera, gfs::PREFpingLIMIT };
 }
 
 bool app::checkPrefs(bool write, QString *error)
@@ -60,8 +60,9 @@ bool app::checkPrefs(bool write, QString *error)
         settingsfile::PrefsValues values = currentValues();
         QString reason;
         if (!settingsfile::readPrefsFile(path, values, &reason))
-            throw platform::NilObjectFailure(QStringLiteral("The settings file \"%1\" could not be read: %2")
-                                                 .arg(QDir::toNativeSeparators(path), reason));
+            throw platform::NilObjectFailure(
+                QStringLiteral("The settings file \"%1\" could not be read: %2")
+                    .arg(QDir::toNativeSeparators(path), reason));
         gfs::serverlist = values.serverlist;
         gfs::PREFmojeMeno = values.userName;
         gfs::PREFnazovAKTservera = values.defaultServerName;

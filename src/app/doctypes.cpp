@@ -4,35 +4,35 @@ namespace FileTypes {
 
 const FileType &pQuillariumDatabase()
 {
-    static const FileType t{QStringLiteral("Quillarium database"), {QStringLiteral(".qil")},
-                            QStringLiteral("BINA"), QStringLiteral("QuIl")};
+    static const FileType t { QStringLiteral("Quillarium database"), { QStringLiteral(".qil") },
+        QStringLiteral("BINA"), QStringLiteral("QuIl") };
     return t;
 }
 
 const FileType &pSpecialAny()
 {
-    static const FileType t{QStringLiteral("special/any"), {}, QStringLiteral("????"),
-                            QStringLiteral("????")};
+    static const FileType t { QStringLiteral("special/any"), {}, QStringLiteral("????"),
+        QStringLiteral("????") };
     return t;
 }
 
 const FileType &pSpecialDisk()
 {
-    static const FileType t{QStringLiteral("special/disk"), {}, QStringLiteral("disk"),
-                            QStringLiteral("MACS")};
+    static const FileType t { QStringLiteral("special/disk"), {}, QStringLiteral("disk"),
+        QStringLiteral("MACS") };
     return t;
 }
 
 const FileType &pSpecialFolder()
 {
-    static const FileType t{QStringLiteral("special/folder"), {}, QStringLiteral("fold"),
-                            QStringLiteral("MACS")};
+    static const FileType t { QStringLiteral("special/folder"), {}, QStringLiteral("fold"),
+        QStringLiteral("MACS") };
     return t;
 }
 
 QList<FileType> all()
 {
-    return {pQuillariumDatabase(), pSpecialAny(), pSpecialDisk(), pSpecialFolder()};
+    return { pQuillariumDatabase(), pSpecialAny(), pSpecialDisk(), pSpecialFolder() };
 }
 
 } // namespace FileTypes

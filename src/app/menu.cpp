@@ -20,12 +20,12 @@ Menu::Menu()
 {
     QMenu *file = addMenu(QStringLiteral("UntitledMenu3"), QStringLiteral("File"));
     addItem(file, QStringLiteral("FileNewDBWindow"), QStringLiteral("New Quillarium Client Window"),
-            QStringLiteral("Ctrl+N"));
+        QStringLiteral("Ctrl+N"));
     addItem(file, QStringLiteral("WindowCloseZelW"), QStringLiteral("Close Search or Browser Tab"),
-            QStringLiteral("Ctrl+W"));
+        QStringLiteral("Ctrl+W"));
     addItem(file, QStringLiteral("UntitledSeparator"), QStringLiteral("-"), QString());
-    QAction *quit = addItem(file, QStringLiteral("FileQuit"), apptexts::kFileQuit(),
-                            QStringLiteral("Ctrl+Q"));
+    QAction *quit = addItem(
+        file, QStringLiteral("FileQuit"), apptexts::kFileQuit(), QStringLiteral("Ctrl+Q"));
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu *edit = addMenu(QStringLiteral("UntitledMenu2"), QStringLiteral("Edit"));
@@ -35,19 +35,19 @@ Menu::Menu()
     addItem(edit, QStringLiteral("EditClear"), apptexts::kEditClear(), QString());
     addItem(edit, QStringLiteral("UntitledSeparator0"), QStringLiteral("-"), QString());
     addItem(edit, QStringLiteral("EditSelectAll"), apptexts::kEditSelectAll(),
-            QStringLiteral("Ctrl+A"));
-    for (const char *name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+        QStringLiteral("Ctrl+A"));
+    for (const char *name : { "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll" }) {
         const QString n = QString::fromLatin1(name);
         connect(find(n), &QAction::triggered, this, [this, n] { editCommand(n); });
     }
 
     QMenu *server = addMenu(QStringLiteral("ServerMenu"), QStringLiteral("Server"));
     addItem(server, QStringLiteral("ServerConnect"), QStringLiteral("Connect to Server"),
-            QStringLiteral("Ctrl+R"));
+        QStringLiteral("Ctrl+R"));
 
     QMenu *window = addMenu(QStringLiteral("WindowsMenu"), QStringLiteral("Window"));
     addItem(window, QStringLiteral("WindowAboutCredits"), QStringLiteral("About && Credits"),
-            QString());
+        QString());
 }
 
 QMenu *Menu::addMenu(const QString &name, const QString &text)
@@ -60,8 +60,8 @@ QMenu *Menu::addMenu(const QString &name, const QString &text)
     return menu;
 }
 
-QAction *Menu::addItem(QMenu *menu, const QString &name, const QString &text,
-                       const QString &shortcut)
+QAction *Menu::addItem(
+    QMenu *menu, const QString &name, const QString &text, const QString &shortcut)
 {
     QAction *action = text == QLatin1String("-") ? menu->addSeparator() : menu->addAction(text);
     action->setObjectName(name);
@@ -127,11 +127,35 @@ void Menu::editCommand(const QString &name)
         QMetaObject::invokeMethod(focus, "selectAll");
 }
 
-QAction *Menu::UntitledMenu3() { return instance()->find(QStringLiteral("UntitledMenu3")); }
-QAction *Menu::UntitledMenu2() { return instance()->find(QStringLiteral("UntitledMenu2")); }
-QAction *Menu::ServerMenu() { return instance()->find(QStringLiteral("ServerMenu")); }
-QAction *Menu::WindowsMenu() { return instance()->find(QStringLiteral("WindowsMenu")); }
-QAction *Menu::FileNewDBWindow() { return instance()->find(QStringLiteral("FileNewDBWindow")); }
-QAction *Menu::WindowCloseZelW() { return instance()->find(QStringLiteral("WindowCloseZelW")); }
-QAction *Menu::ServerConnect() { return instance()->find(QStringLiteral("ServerConnect")); }
-QAction *Menu::EditSelectAll() { return instance()->find(QStringLiteral("EditSelectAll")); }
+QAction *Menu::UntitledMenu3()
+{
+    return instance()->find(QStringLiteral("UntitledMenu3"));
+}
+QAction *Menu::UntitledMenu2()
+{
+    return instance()->find(QStringLiteral("UntitledMenu2"));
+}
+QAction *Menu::ServerMenu()
+{
+    return instance()->find(QStringLiteral("ServerMenu"));
+}
+QAction *Menu::WindowsMenu()
+{
+    return instance()->find(QStringLiteral("WindowsMenu"));
+}
+QAction *Menu::FileNewDBWindow()
+{
+    return instance()->find(QStringLiteral("FileNewDBWindow"));
+}
+QAction *Menu::WindowCloseZelW()
+{
+    return instance()->find(QStringLiteral("WindowCloseZelW"));
+}
+QAction *Menu::ServerConnect()
+{
+    return instance()->find(QStringLiteral("ServerConnect"));
+}
+QAction *Menu::EditSelectAll()
+{
+    return instance()->find(QStringLiteral("EditSelectAll"));
+}

@@ -39,7 +39,8 @@ signals:
 private:
     Menu();
     QMenu *addMenu(const QString &name, const QString &text);
-    QAction *addItem(QMenu *menu, const QString &name, const QString &text, const QString &shortcut);
+    QAction *addItem(
+        QMenu *menu, const QString &name, const QString &text, const QString &shortcut);
     void editCommand(const QString &name);
 
     QList<QMenu *> m_menus;

@@ -59,8 +59,8 @@ constexpr qsizetype kLookLimit = 256; // how far past a quote the decision may l
 
 bool isNameChar(char c)
 {
-    return platform::isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'
-        || c == '-' || c == ':' || c == '.';
+    return platform::isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == ':'
+        || c == '.';
 }
 
 } // namespace

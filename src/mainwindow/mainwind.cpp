@@ -403,7 +403,8 @@ bool mainWind::eventFilter(QObject *watched, QEvent *event)
 // The splash covers the page panel while the window has no tab, and follows it.
 void mainWind::showSplash()
 {
-    m_locks->place(m_Canvas1bg, m_PagePanel1->geometry(), LockLeft | LockTop | LockRight | LockBottom);
+    m_locks->place(
+        m_Canvas1bg, m_PagePanel1->geometry(), LockLeft | LockTop | LockRight | LockBottom);
     m_Canvas1bg->show();
     m_Canvas1bg->raise();
 }

@@ -26,7 +26,8 @@ QString mainWind::getPhrase()
 {
     const searchphrase::Mode mode = searchphrase::modeOf(m_sOptionc->picture());
     const bool insensitive = searchphrase::caseInsensitive(m_caser->picture());
-    const searchphrase::Phrase phrase = searchphrase::build(mode, insensitive, m_searchField->text());
+    const searchphrase::Phrase phrase
+        = searchphrase::build(mode, insensitive, m_searchField->text());
     if (searchphrase::isNameMode(mode) && insensitive)
         m_searchField->setText(phrase.fieldText);
     return phrase.phrase;
@@ -42,7 +43,8 @@ void mainWind::bindSearchBar()
     connect(m_caser, &PictureButton::mouseEntered, this, &mainWind::caser_MouseEnter);
     connect(m_caser, &PictureButton::mouseExited, this, &mainWind::caser_MouseExit);
     connect(m_caser, &PictureButton::mousePressed, this, &mainWind::caser_MouseDown);
-    connect(m_datasList, &QTreeWidget::itemDoubleClicked, this, [this] { datasList_DoubleClick(); });
+    connect(
+        m_datasList, &QTreeWidget::itemDoubleClicked, this, [this] { datasList_DoubleClick(); });
     connect(m_spotlight_canvas, &PictureButton::mousePressed, this,
         &mainWind::spotlight_canvas_MouseDown);
     connect(m_spotlight_checkbox, &QCheckBox::clicked, this, &mainWind::spotlight_checkbox_Action);
@@ -164,7 +166,8 @@ bool mainWind::sOptionc_MouseDown()
         break;
     case searchphrase::Mode::Sql:
         nastavenyspotlight(true);
-        m_caser->setPicture(caserem_ibamale ? pictures::casenosenscopy() : pictures::casesenscopy());
+        m_caser->setPicture(
+            caserem_ibamale ? pictures::casenosenscopy() : pictures::casesenscopy());
         showMode(pictures::searchbasic(), sot_basicsearch());
         m_caser->show();
         break;
@@ -241,8 +244,8 @@ bool mainWind::spotlight_canvas_MouseDown()
 
 void mainWind::spotlight_checkbox_Action()
 {
-    m_spotlight_canvas->setPicture(
-        m_spotlight_checkbox->isChecked() ? pictures::spotlight_pic() : pictures::spotlight_picbw());
+    m_spotlight_canvas->setPicture(m_spotlight_checkbox->isChecked() ? pictures::spotlight_pic()
+                                                                     : pictures::spotlight_picbw());
 }
 
 // The option takes 55 of the search field's width while shown. The field is locked to

@@ -27,7 +27,7 @@ WallClock wallClockFromDateSeconds(double seconds)
         rest += 86400;
         --days;
     }
-    return {kEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(int(rest * 1000))};
+    return { kEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(int(rest * 1000)) };
 }
 
 QString sqlDateTime(const QDateTime &moment)

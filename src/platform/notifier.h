@@ -21,8 +21,17 @@ Notifier &notifier();
 // Installs a notifier (not owned); nullptr restores the real one.
 void setNotifier(Notifier *n);
 
-inline void beep() { notifier().beep(); }
-inline void message(const QString &text) { notifier().message(text); }
-inline void messageLater(const QString &text) { notifier().messageLater(text); }
+inline void beep()
+{
+    notifier().beep();
+}
+inline void message(const QString &text)
+{
+    notifier().message(text);
+}
+inline void messageLater(const QString &text)
+{
+    notifier().messageLater(text);
+}
 
 } // namespace platform

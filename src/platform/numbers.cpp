@@ -40,8 +40,7 @@ double leadingNumber(QStringView text)
     return negative ? -value : value;
 }
 
-template<typename T>
-static T saturate(double value)
+template <typename T> static T saturate(double value)
 {
     if (std::isnan(value))
         return 0;

@@ -10,7 +10,13 @@ double leadingNumber(QStringView text);
 // Conversions that truncate toward zero and saturate instead of overflowing; NaN gives 0.
 qint32 toInt32(double value);
 qint64 toInt64(double value);
-inline qint32 leadingInt32(QStringView text) { return toInt32(leadingNumber(text)); }
-inline qint64 leadingInt64(QStringView text) { return toInt64(leadingNumber(text)); }
+inline qint32 leadingInt32(QStringView text)
+{
+    return toInt32(leadingNumber(text));
+}
+inline qint64 leadingInt64(QStringView text)
+{
+    return toInt64(leadingNumber(text));
+}
 
 } // namespace platform

@@ -47,7 +47,7 @@ QStringList textSplit(const QString &text, const QString &separator)
     if (text.isEmpty())
         return {};
     if (separator.isEmpty())
-        return {text};
+        return { text };
     return text.split(separator, Qt::KeepEmptyParts, Qt::CaseInsensitive);
 }
 

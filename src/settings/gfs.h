@@ -13,10 +13,10 @@ namespace gfs {
 
 // Preference values.
 extern QString PREFnazovAKTservera; // name of the default server
-extern QString PREFipcka;           // its address
-extern qint32 PREFport;             // its port
-extern QString PREFmojeMeno;        // the user name, a field of every request
-extern qint32 PREFpingLIMIT;        // watchdog period in milliseconds
+extern QString PREFipcka; // its address
+extern qint32 PREFport; // its port
+extern QString PREFmojeMeno; // the user name, a field of every request
+extern qint32 PREFpingLIMIT; // watchdog period in milliseconds
 
 // Saved servers: NAME****ADDRESS****PORT each, in the order shown and saved.
 extern QStringList serverlist;

@@ -154,7 +154,7 @@ bool writePrefsFile(const QString &path, const PrefsValues &values, QString *err
     if (file.write(bytes) != bytes.size()) {
         if (error)
             *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                           : QStringLiteral("the disk is full");
+                                                          : QStringLiteral("the disk is full");
         file.cancelWriting();
         return false;
     }

@@ -23,9 +23,9 @@ void app::bindMenus()
     m_windowCommandsBound = true;
     Menu *menu = Menu::instance();
     connect(menu->find(QStringLiteral("FileNewDBWindow")), &QAction::triggered, this,
-            [this] { _FileNewDBWindow_Action(); });
+        [this] { _FileNewDBWindow_Action(); });
     connect(menu->find(QStringLiteral("WindowAboutCredits")), &QAction::triggered, this,
-            [this] { _WindowAboutCredits_Action(); });
+        [this] { _WindowAboutCredits_Action(); });
 }
 
 void app::Event_Open()
@@ -38,8 +38,8 @@ void app::Event_Open()
         } catch (const platform::NilObjectFailure &failure) {
             // The file stays as it is; start-up goes on with the start values.
             platform::message(QString::fromStdString(failure.what())
-                              + QStringLiteral("\nQuillarium starts with default settings and "
-                                               "leaves that file unchanged."));
+                + QStringLiteral("\nQuillarium starts with default settings and "
+                                 "leaves that file unchanged."));
         }
     } else {
         QString error;
