@@ -231,7 +231,7 @@ void TabControls::setListUp(const QString &kind, const QString &headingText)
     list->show();
     list->lbttype = kind;
     list->resultModel()->setHeadings(tabframes::headings(headingText, results::ColumnCount));
-    for (int column = 3; column <= 5; ++column)
+    for (const int column : { results::SizeColumn, results::ChangedColumn, results::CreatedColumn })
         list->setColumnAlignment(column, Qt::AlignRight);
     list->myprogresswheel = ProgressWheel1;
     list->myprogresstext = ProgressText1;
