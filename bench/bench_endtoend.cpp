@@ -8,6 +8,7 @@
 //
 // Usage: bench_endtoend [records...]   (default: 100000 1000000)
 #include "app/app.h"
+#include "gapwatch.h"
 #include "link/quilsocket.h"
 #include "link/quiltimer.h"
 #include "mainwindow/mainwind.h"
@@ -215,34 +216,6 @@ void resetPeak()
         f.write("5");
 }
 
-// The longest gap between ticks of a 1 ms timer on the GUI thread.
-struct StallWatch
-{
-    QTimer tick;
-    qint64 last = 0, longest = 0, longestEnd = 0;
-    std::function<void()> onTick;
-    StallWatch()
-    {
-        tick.setInterval(1);
-        tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [this] {
-            const qint64 now = g_clock.nsecsElapsed();
-            if (now - last > longest) {
-                longest = now - last;
-                longestEnd = now;
-            }
-            last = now;
-            if (onTick)
-                onTick();
-        });
-    }
-    void start()
-    {
-        last = g_clock.nsecsElapsed();
-        tick.start();
-    }
-};
-
 // The bytes into a plain socket that only reads them: from the first byte sent to the last
 // byte read.
 double transferAlone(Server &server)
@@ -310,7 +283,7 @@ void run(int count)
     resetPeak();
     const qint64 idleKB = statusKB("VmRSS:");
 
-    StallWatch watch;
+    GapWatch watch(g_clock);
     FirstPaint paint;
     qint64 allShown = -1;
     QEventLoop loop;
@@ -333,7 +306,7 @@ void run(int count)
     QTest::keyClick(window->searchField(), Qt::Key_Return);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     loop.exec();
-    watch.tick.stop();
+    watch.stop();
     const qint64 peakKB = statusKB("VmHWM:");
 
     const qint64 first = server.firstByteNs;

@@ -4,6 +4,7 @@
 // sort. Prints the figures and our time as a fraction of theirs.
 //
 // Usage: bench_results [records...]   (default: 100000 1000000)
+#include "gapwatch.h"
 #include "mainwindow/tablistbox.h"
 #include "results/naplnac.h"
 #include "results/recordparser.h"
@@ -79,36 +80,25 @@ void configure(QTableView &view)
 struct Watch : QObject
 {
     QElapsedTimer clock;
-    QTimer tick;
-    qint64 last = 0, longestGap = 0, gapEnd = 0, firstShown = -1, peakKB = 0;
+    GapWatch gaps { clock };
+    qint64 firstShown = -1, peakKB = 0;
     int ticks = 0;
-    QWidget *viewport = nullptr;
-    const QAbstractItemModel *(*modelOf)(QWidget *) = nullptr;
     QTableView *view = nullptr;
 
     explicit Watch(QTableView *v)
         : view(v)
     {
-        tick.setInterval(1);
-        tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            if (now - last > longestGap) {
-                longestGap = now - last;
-                gapEnd = now;
-            }
-            last = now;
+        gaps.onTick = [this] {
             if (++ticks % 8 == 0)
                 peakKB = std::max(peakKB, residentKB());
-        });
+        };
         if (view)
             view->viewport()->installEventFilter(this);
     }
     void start()
     {
         clock.start();
-        last = 0;
-        tick.start();
+        gaps.start();
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -149,7 +139,7 @@ void run(int count)
         idle.start();
         loop.exec();
         std::printf("idle event loop:  longest gap of a 1 ms timer over 500 ms: %.1f ms\n",
-            ms(idle.longestGap));
+            ms(idle.gaps.longest));
     }
 
     // Our fill: filler, model and view.
@@ -168,13 +158,13 @@ void run(int count)
         QObject::connect(filler, &naplnac::finished, &loop, &QEventLoop::quit);
         loop.exec();
         const qint64 all = watch.clock.nsecsElapsed();
-        watch.tick.stop();
+        watch.gaps.stop();
         watch.peakKB = std::max(watch.peakKB, residentKB());
         ourFill = ms(all);
         std::printf("fill (ours):      %8.0f ms to all %d rows; first rows shown after %.1f ms; "
                     "longest GUI stall %.1f ms (ending at %.1f ms)\n",
-            ourFill, list.model()->rowCount(), ms(watch.firstShown), ms(watch.longestGap),
-            ms(watch.gapEnd));
+            ourFill, list.model()->rowCount(), ms(watch.firstShown), ms(watch.gaps.longest),
+            ms(watch.gaps.longestEnd));
         std::printf("memory (ours):    %8.1f MB per 100,000 rows beyond the message (peak)\n",
             (watch.peakKB - before) / 1024.0 / (count / 100000.0));
     }
