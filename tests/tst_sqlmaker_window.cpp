@@ -61,6 +61,8 @@ private slots:
     void dateFieldsShiftDigitsIn();
     void dateFieldsEditOtherKeysAsUsual();
     void codeFieldsKeepTheLastFourTyped();
+    void codeFieldsStayWholeOnKeysThatDoNotType_data();
+    void codeFieldsStayWholeOnKeysThatDoNotType();
     void caseToggles();
     void popupChoiceRebuilds();
     void placesIntoTheTarget();
@@ -312,16 +314,12 @@ void TestSqlMakerWindow::codeFieldsKeepTheLastFourTyped()
     QCOMPARE(type->text(), "MacType");
     QCOMPARE(condition(m_win), "mt='MacType'");
 
-    // A modifier key alone leaves the text whole; every other key, one that only moves
-    // included, first cuts it to its last three characters and moves from their end.
-    for (Qt::Key key : { Qt::Key_Shift, Qt::Key_Control })
+    // A modifier key alone or a key that only moves leaves the text whole; a key that types
+    // or deletes first cuts it to its last three characters, and applies at their end.
+    for (Qt::Key key : { Qt::Key_Shift, Qt::Key_Control, Qt::Key_Home })
         QTest::keyClick(type, key);
     QCOMPARE(type->text(), "MacType");
-    QTest::keyClick(type, Qt::Key_Home);
-    QCOMPARE(type->text(), "ype");
     QCOMPARE(type->cursorPosition(), 0);
-    QTest::keyClick(type, Qt::Key_Left);
-    QCOMPARE(type->cursorPosition(), 2);
 
     const QStringList steps { "ypeT", "peTE", "eTEX", "TEXT" };
     for (int i = 0; i < 4; ++i) {
@@ -339,6 +337,48 @@ void TestSqlMakerWindow::codeFieldsKeepTheLastFourTyped()
     QCOMPARE(condition(m_win), "mt='EX' AND mc='o''k!'");
     QTest::keyClick(creator, Qt::Key_Tab);
     QCOMPARE(creator->text(), "o'k!");
+}
+
+void TestSqlMakerWindow::codeFieldsStayWholeOnKeysThatDoNotType_data()
+{
+    QTest::addColumn<QString>("row"); // the check box
+    QTest::addColumn<QString>("name"); // the code field
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("placed"); // the search field afterwards
+    QTest::newRow("type code, Return") << "mtRadio"
+                                       << "mType" << int(Qt::Key_Return) << "mt='TEXT'";
+    QTest::newRow("creator code, keypad Enter") << "mcRadio"
+                                                << "mCreator" << int(Qt::Key_Enter) << "mc='TEXT'";
+    QTest::newRow("type code, Escape") << "mtRadio"
+                                       << "mType" << int(Qt::Key_Escape) << "old";
+    QTest::newRow("creator code, Tab") << "mcRadio"
+                                       << "mCreator" << int(Qt::Key_Tab) << "old";
+}
+
+void TestSqlMakerWindow::codeFieldsStayWholeOnKeysThatDoNotType()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(QString, placed);
+    mainWind target;
+    target.searchField()->setText("old");
+    target.show();
+    m_win->almamater = &target;
+    m_win->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_win));
+
+    QLineEdit *code = field(m_win, name.toLatin1().constData());
+    click(box(m_win, row.toLatin1().constData()));
+    QTRY_VERIFY(code->hasFocus());
+    QTest::keyClicks(code, "TEXT");
+    const Qt::KeyboardModifiers modifiers
+        = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(code, Qt::Key(key), modifiers);
+    QCOMPARE(code->text(), "TEXT");
+    QCOMPARE(target.searchField()->text(), placed);
+    QVERIFY(m_win->isVisible());
+    QCOMPARE(m_notes.beeps, 0);
 }
 
 void TestSqlMakerWindow::caseToggles()

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 using sqlmaker::CaseToggle;
 using sqlmaker::KeyField;
 
@@ -427,24 +429,19 @@ bool smartwin::dateField_KeyDown(QLineEdit *field, const QKeyEvent *event, int k
     return true;
 }
 
-// Before every key the field keeps its last three characters, with the insertion point at
-// their end, and the key then applies there: the field holds the last four characters typed,
-// and an arrow or Home key moves from the end of the three kept. A modifier key alone and a
-// command shortcut are not keys the field gets.
+// Before a key that types or deletes text the field keeps its last three characters, with
+// the insertion point at their end, and the key then applies there: the field holds the last
+// four characters typed. Other keys (Return, Enter, Escape, Tab, the arrows, a modifier alone)
+// and command shortcuts leave the field as it is, so the default button places the code whole.
 bool smartwin::codeField_KeyDown(QLineEdit *field, const QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-        return false;
-    default:
-        break;
-    }
     if (hasCommandModifier(event))
+        return false;
+    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    const QString typed = event->text();
+    const bool types = !typed.isEmpty()
+        && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
+    if (!deletes && !types)
         return false;
     field->setText(field->text().right(3));
     field->deselect();
