@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -820,6 +821,32 @@ private slots:
         emit Menu::instance()->enableMenuItems();
         QVERIFY(selectAll->isEnabled());
         App()->vyberVsetkoEF.clear();
+    }
+
+    void selectAllBackInMainWindowAfterPreferences()
+    {
+        // The Edit menu opened while Preferences is in front and no search field has the
+        // focus: Select All is disabled.
+        mainWind *w = openWindow();
+        Prefs p = open();
+        QMenu *edit = Menu::instance()->menu(QStringLiteral("UntitledMenu2"));
+        QAction *selectAll = Menu::EditSelectAll();
+        const auto openEdit = [&] {
+            edit->popup(QPoint(0, 0));
+            edit->hide();
+            return selectAll->isEnabled();
+        };
+        QVERIFY(!openEdit());
+
+        // Cancel, then a click into the main window's search field: the Edit menu opened
+        // there offers Select All again.
+        QTest::mouseClick(p.cancel, Qt::LeftButton);
+        QTRY_VERIFY(!p.window || !p.window->isVisible());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->searchField(), Qt::LeftButton);
+        QTRY_VERIFY(App()->vyberVsetkoEF == w->searchField());
+        QVERIFY(openEdit());
     }
 
     // A first start: no settings file, the setup message, then the Preferences window,

@@ -55,9 +55,19 @@ QMenu *Menu::addMenu(const QString &name, const QString &text)
     auto *menu = new QMenu(text);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
-    connect(menu, &QMenu::aboutToShow, this, &Menu::enableMenuItems);
+    connect(menu, &QMenu::aboutToShow, this, &Menu::bringUpToDate);
     m_menus << menu;
     return menu;
+}
+
+// Every item goes back to its automatic enabling (all of them have it on, and the platform
+// enables such an item), then the handlers adjust what they decide: an item one of them
+// disabled before does not stay disabled when that handler no longer has a say.
+void Menu::bringUpToDate()
+{
+    for (QAction *item : std::as_const(m_items))
+        item->setEnabled(true);
+    emit enableMenuItems();
 }
 
 QAction *Menu::addItem(

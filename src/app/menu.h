@@ -22,6 +22,9 @@ public:
     QList<QMenu *> menus() const { return m_menus; }
     // A menu bar showing the shared menus, for one window.
     QMenuBar *createMenuBar(QWidget *parent) const;
+    // What happens before a menu opens: every item back to its automatic enabling, then
+    // enableMenuItems.
+    void bringUpToDate();
 
     static QAction *UntitledMenu3();
     static QAction *UntitledMenu2();
@@ -33,7 +36,8 @@ public:
     static QAction *EditSelectAll();
 
 signals:
-    // Raised before a menu opens: handlers bring the enabled states up to date.
+    // Raised before a menu opens, once every item is back to its automatic enabling:
+    // handlers bring the enabled states up to date.
     void enableMenuItems();
 
 private:
