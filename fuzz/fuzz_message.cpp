@@ -41,9 +41,10 @@ void readMessage(const QByteArray &message, const QByteArray &needle)
     const quillink::ResultMessage result = quillink::parseResult(message);
     FUZZ_CHECK(message.contains(result.records));
     const QStringList windows { QStringLiteral("W::::0"), result.window, QString() };
-    const int w = quillink::findWindowIndex(windows, result.window);
-    FUZZ_CHECK(w == -1
-        || (w < windows.size() && windows.at(w).compare(result.window, Qt::CaseInsensitive) == 0));
+    for (const int w : quillink::findWindowIndices(windows, result.window)) {
+        FUZZ_CHECK(w >= 0 && w < windows.size()
+            && windows.at(w).compare(result.window, Qt::CaseInsensitive) == 0);
+    }
     const int t = quillink::findTabIndex({ result.tab }, result.tab);
     FUZZ_CHECK(t == (result.tab.isEmpty() ? -1 : 0));
 

@@ -16,6 +16,7 @@
 #include "support/windowfixture.h"
 
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QtTest>
 
 class TestMainWindPeer : public testsupport::WindowTest
@@ -27,8 +28,13 @@ private slots:
         startSession();
         QVERIFY(serveCatalogs());
     }
-    void cleanup() { endSession(); }
+    void cleanup()
+    {
+        endSession();
+        platform::setClock({});
+    }
     void resultReachesThirdTabAfterFirstClosed();
+    void windowsSharingAnIdEachGetTheirResults();
 };
 
 void TestMainWindPeer::resultReachesThirdTabAfterFirstClosed()
@@ -68,6 +74,38 @@ void TestMainWindPeer::resultReachesThirdTabAfterFirstClosed()
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
 
     resultrouter::setResultSink({});
+}
+
+void TestMainWindPeer::windowsSharingAnIdEachGetTheirResults()
+{
+    // Within one second: a window opens at list position 1, the window before it closes,
+    // and the next window takes position 1 again, so both ids read "... ::::1".
+    platform::setClock([] { return QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)); });
+    mainWind *before = openWindow();
+    QTRY_VERIFY(!App()->remdatabases.isEmpty());
+    mainWind *one = openWindow();
+    before->close();
+    QCOMPARE(gfs::mnws.size(), 1);
+    mainWind *two = openWindow();
+    QCOMPARE(two->moje_mnws_id, one->moje_mnws_id);
+
+    const auto search = [](mainWind *w, const QString &text) {
+        w->searchField()->setFocus();
+        w->searchField()->setText(text);
+        QTest::keyClick(w->searchField(), Qt::Key_Return);
+        return w->tmpField(w->CustomTabPanelTabs1()->tabCount());
+    };
+    QTRY_COMPARE(one->datasList()->topLevelItemCount(), 3);
+    QTRY_COMPARE(two->datasList()->topLevelItemCount(), 3);
+    tablistbox *inOne = search(one, QStringLiteral("bob"));
+    tablistbox *inTwo = search(two, QStringLiteral("say"));
+    QTRY_VERIFY(!testsupport::filledNames(inOne).isEmpty());
+    QTRY_VERIFY(!testsupport::filledNames(inTwo).isEmpty());
+    for (const QString &name : testsupport::filledNames(inOne))
+        QVERIFY2(name.contains(QStringLiteral("bob"), Qt::CaseInsensitive), qPrintable(name));
+    for (const QString &name : testsupport::filledNames(inTwo))
+        QVERIFY2(name.contains(QStringLiteral("say"), Qt::CaseInsensitive), qPrintable(name));
+    QVERIFY(m_notes.events.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindPeer)

@@ -316,24 +316,29 @@ void tst_messages::findWindow_data()
 {
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QString>("id");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QList<int>>("indices");
     const QString a = "2024-01-01 10:00:00::::0", b = "2024-01-01 10:00:05::::1",
                   c = "2024-01-01 10:00:09::::2";
-    QTest::newRow("by index") << QStringList { a, b } << b << 1;
-    QTest::newRow("index shifted by a closed window") << QStringList { a, c } << c << 1;
-    QTest::newRow("index names another window") << QStringList { c, a } << a << 1;
-    QTest::newRow("closed window") << QStringList { a, c } << b << -1;
-    QTest::newRow("no windows") << QStringList {} << a << -1;
-    QTest::newRow("not a number") << QStringList { a } << "x::::zz" << -1;
-    QTest::newRow("closed entries never match empty id") << QStringList { "", a } << "" << -1;
+    using L = QList<int>;
+    QTest::newRow("by index") << QStringList { a, b } << b << L { 1 };
+    QTest::newRow("index shifted by a closed window") << QStringList { a, c } << c << L { 1 };
+    QTest::newRow("index names another window") << QStringList { c, a } << a << L { 1 };
+    QTest::newRow("closed window") << QStringList { a, c } << b << L {};
+    QTest::newRow("no windows") << QStringList {} << a << L {};
+    QTest::newRow("not a number") << QStringList { a } << "x::::zz" << L {};
+    QTest::newRow("closed entries never match empty id") << QStringList { "", a } << "" << L {};
+    // Two windows opened in one second that took the same list position share an id.
+    QTest::newRow("shared id, index first") << QStringList { a, c, c } << c << L { 2, 1 };
+    QTest::newRow("shared id, index elsewhere") << QStringList { c, b, c } << c << L { 2, 0 };
+    QTest::newRow("shared id, index beyond") << QStringList { c, c } << c << L { 0, 1 };
 }
 
 void tst_messages::findWindow()
 {
     QFETCH(QStringList, ids);
     QFETCH(QString, id);
-    QFETCH(int, index);
-    QCOMPARE(findWindowIndex(ids, id), index);
+    QFETCH(QList<int>, indices);
+    QCOMPARE(findWindowIndices(ids, id), indices);
 }
 
 void tst_messages::findTab()

@@ -201,20 +201,23 @@ ResultMessage parseResult(QByteArray message)
     return result;
 }
 
-int findWindowIndex(const QStringList &windowIds, const QString &windowId)
+QList<int> findWindowIndices(const QStringList &windowIds, const QString &windowId)
 {
+    QList<int> found;
     if (windowIds.isEmpty())
-        return -1;
+        return found;
+    const auto matches = [&](int i) {
+        return !windowIds.at(i).isEmpty() && textEquals(windowIds.at(i), windowId);
+    };
     const int hint
         = platform::leadingInt32(platform::textField(windowId, QStringLiteral("::::"), 2));
-    if (hint >= 0 && hint < windowIds.size() && !windowIds.at(hint).isEmpty()
-        && textEquals(windowIds.at(hint), windowId))
-        return hint;
+    if (hint >= 0 && hint < windowIds.size() && matches(hint))
+        found << hint;
     for (int i = 0; i < windowIds.size(); ++i) {
-        if (!windowIds.at(i).isEmpty() && textEquals(windowIds.at(i), windowId))
-            return i;
+        if (i != hint && matches(i))
+            found << i;
     }
-    return -1;
+    return found;
 }
 
 int findTabIndex(const QStringList &tabIds, const QString &tabId)

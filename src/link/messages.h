@@ -55,9 +55,10 @@ struct ResultMessage
 // Takes the message over: the records are cut out of it in place.
 ResultMessage parseResult(QByteArray message);
 
-// Routing: the index of the window whose id equals windowId, or -1. The number after
-// "::::" in the id is tried first, then the list is searched from its start.
-int findWindowIndex(const QStringList &windowIds, const QString &windowId);
+// Routing: the indices of every window whose id equals windowId (two windows opened in one
+// second at one list position share an id). The index after "::::" in the id comes first
+// when it matches, then the others from the start of the list; empty when none matches.
+QList<int> findWindowIndices(const QStringList &windowIds, const QString &windowId);
 // The index of the first tab id equal to tabId, or -1.
 int findTabIndex(const QStringList &tabIds, const QString &tabId);
 

@@ -40,25 +40,24 @@ bool routeResult(const quillink::ResultMessage &result)
         windows << w.data();
         windowIds << (w ? w->moje_mnws_id : QString());
     }
-    const int wi = quillink::findWindowIndex(windowIds, result.window);
-    if (wi < 0)
-        return false;
-    mainWind *window = windows.at(wi);
-
-    const QList<tablistbox *> lists
-        = tabListProvider() ? tabListProvider()(window) : window->tabLists();
-    QStringList tabIds;
-    for (tablistbox *list : lists)
-        tabIds << (list ? list->w_un_id : QString());
-    const int ti = quillink::findTabIndex(tabIds, result.tab);
-    if (ti < 0)
-        return false;
-
-    if (resultSink())
-        resultSink()(window, lists.at(ti), result.records);
-    else
-        lists.at(ti)->showResult(result.records);
-    return true;
+    // Every window with the result's id is asked in turn: two windows may share one.
+    for (const int wi : quillink::findWindowIndices(windowIds, result.window)) {
+        mainWind *window = windows.at(wi);
+        const QList<tablistbox *> lists
+            = tabListProvider() ? tabListProvider()(window) : window->tabLists();
+        QStringList tabIds;
+        for (tablistbox *list : lists)
+            tabIds << (list ? list->w_un_id : QString());
+        const int ti = quillink::findTabIndex(tabIds, result.tab);
+        if (ti < 0)
+            continue;
+        if (resultSink())
+            resultSink()(window, lists.at(ti), result.records);
+        else
+            lists.at(ti)->showResult(result.records);
+        return true;
+    }
+    return false;
 }
 
 } // namespace resultrouter

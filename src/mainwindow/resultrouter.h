@@ -1,7 +1,7 @@
 #pragma once
 // Hands a result the link announced to the tab that asked: the window by its id among
-// gfs::mnws (the index in the id first, then a search), the tab by its tab id among that
-// window's live tabs, then the result filler.
+// gfs::mnws (the index in the id first, then a search; every window with that id in turn),
+// the tab by its tab id among that window's live tabs, then the result filler.
 #include "link/messages.h"
 
 #include <QByteArray>
