@@ -23,7 +23,15 @@
 
 namespace {
 
-enum class Fault { ServerDown, ClosedMidResult, SilentKeptPing, ConnectDuringResult, OverCap };
+enum class Fault {
+    ServerDown,
+    ClosedMidResult,
+    SilentKeptPing,
+    LatePing,
+    ConnectDuringResult,
+    OverCap,
+    UnknownWindow,
+};
 
 } // namespace
 
@@ -82,9 +90,13 @@ void TestLinkFaults::faultThenNextSearch_data()
     QTest::newRow("connection closed mid-result")
         << Fault::ClosedMidResult << quilsocket::status_closedbeforeresult();
     QTest::newRow("no answer to a kept socket's ping")
-        << Fault::SilentKeptPing << quiltimer::status_noresponse();
+        << Fault::SilentKeptPing << quiltimer::status_notansweredyet();
+    QTest::newRow("ping answered after the limit")
+        << Fault::LatePing << quiltimer::status_notansweredyet();
     QTest::newRow("Connect to Server during a result") << Fault::ConnectDuringResult << QString();
     QTest::newRow("result over the cap") << Fault::OverCap << quilsocket::status_toolarge();
+    QTest::newRow("result for an unknown window, then the server ends the connection")
+        << Fault::UnknownWindow << quilsocket::status_closedbeforeresult();
 }
 
 void TestLinkFaults::faultThenNextSearch()
@@ -110,11 +122,18 @@ void TestLinkFaults::faultThenNextSearch()
         gfs::PREFpingLIMIT = 200;
         m_catalogs->behaviour(QStringLiteral("quil-ping")).withhold = true;
         break;
+    case Fault::LatePing:
+        gfs::PREFpingLIMIT = 200;
+        m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 700;
+        break;
     case Fault::ConnectDuringResult:
         QVERIFY(m_catalogs->setBehaviour(QStringLiteral("quil-search"), QStringLiteral("split=2")));
         break;
     case Fault::OverCap:
         quilsocket::maxMessageBytes = 700; // the database list fits, a result does not
+        break;
+    case Fault::UnknownWindow:
+        m_catalogs->behaviour(QStringLiteral("quil-search")).window = "2001-01-01 00:00:00::::7";
         break;
     }
     tablistbox *second = search(w, QStringLiteral("e"));
@@ -131,24 +150,60 @@ void TestLinkFaults::faultThenNextSearch()
         QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
         QVERIFY(!waiting(second));
         QVERIFY(m_notes.events.isEmpty());
+        QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
+    } else if (fault == Fault::SilentKeptPing || fault == Fault::LatePing) {
+        // The watchdog only reports: the tab goes on waiting and says why, the request
+        // stays queued, the connection stays.
+        QTRY_COMPARE(m_notes.messages.size(), 1);
+        QVERIFY(waiting(second));
+        QCOMPARE(w->EditField1(2)->toPlainText(), status);
+        QCOMPARE(gfs::hladaneSQLfrazy.size(), 1);
+        if (fault == Fault::LatePing) {
+            // The late answer carries on the cycle: the search goes out and fills its tab.
+            QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
+            QVERIFY(!waiting(second));
+            for (const QString &name : testsupport::filledNames(second))
+                QVERIFY2(name.contains(QLatin1Char('e'), Qt::CaseInsensitive), qPrintable(name));
+            QCOMPARE(m_catalogs->received.last().field(7), second->w_un_id);
+            QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
+        } else {
+            QTest::qWait(400); // longer than the ping limit
+            QVERIFY(waiting(second));
+        }
+        QCOMPARE(m_notes.messages.size(), 1);
     } else {
+        if (fault == Fault::UnknownWindow) {
+            // The result names no open window and is dropped; the connection stays until
+            // the server ends it.
+            QTRY_VERIFY(!m_catalogs->received.isEmpty()
+                && m_catalogs->received.last().verb() == QLatin1String("quil-search"));
+            QTRY_COMPARE(gfs::mojTCPsocketx->answersOwed(), 0);
+            QVERIFY(gfs::mojTCPsocketx->isConnected());
+            QVERIFY(waiting(second));
+            m_catalogs->stop();
+        }
         QTRY_COMPARE(m_notes.messages.size(), 1);
         QTRY_VERIFY(!waiting(second));
         QCOMPARE(w->EditField1(2)->toPlainText(), status);
         QVERIFY(testsupport::filledNames(second).isEmpty());
+        // The connection has ended and holds nothing of what it received.
+        QCOMPARE(gfs::mojTCPsocketx->receiveBufferBytes(), 0);
         QTest::qWait(400); // longer than the ping limit: still one message
         QCOMPARE(m_notes.messages.size(), 1);
+        QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
     }
-    QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
 
     // A healthy server again: the next search fills at once with its own rows.
     m_catalogs->resetBehaviours();
     quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
-    if (fault == Fault::ServerDown)
+    if (fault == Fault::ServerDown || fault == Fault::UnknownWindow)
         QVERIFY(m_catalogs->listen(port));
     m_notes.clear();
     tablistbox *third = search(w, QStringLiteral("say"));
     QTRY_VERIFY(!testsupport::filledNames(third).isEmpty());
+    // A request the silent server left waiting goes out too.
+    if (fault == Fault::SilentKeptPing)
+        QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
     for (const QString &name : testsupport::filledNames(third))
         QVERIFY2(name.contains(QStringLiteral("say"), Qt::CaseInsensitive), qPrintable(name));
     QCOMPARE(m_catalogs->received.last().field(7), third->w_un_id);

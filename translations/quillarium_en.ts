@@ -417,9 +417,9 @@ The previous settings file was left unchanged.</source>
     </message>
 </context>
 <context>
-    <name>quiltimer.status_noresponse</name>
+    <name>quiltimer.status_notansweredyet</name>
     <message>
-        <source>The server did not answer within the ping limit</source>
+        <source>The server has not answered within the ping limit yet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -25,6 +25,9 @@ signals:
     // The request of the tab with this tab id will get no answer: the tab stops its
     // wheel and shows why in its status field.
     void requestFailed(const QString &tabId, const QString &why);
+    // The request of the tab with this tab id is late: the tab keeps waiting and shows why in
+    // its status field.
+    void requestDelayed(const QString &tabId, const QString &why);
 };
 
 // The one notifier, created on first use.

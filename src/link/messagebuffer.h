@@ -34,6 +34,7 @@ public:
     void clear();
     qsizetype size() const { return m_data.size() - m_start; }
     qsizetype maxBytes() const { return m_maxBytes; }
+    qsizetype capacity() const { return m_data.capacity(); }
     void setMaxBytes(qsizetype maxBytes) { m_maxBytes = maxBytes; }
 
 private:

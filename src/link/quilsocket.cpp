@@ -209,14 +209,18 @@ void quilsocket::handleMessage(QByteArray message)
 void quilsocket::handleResult(QByteArray message)
 {
     const quillink::ResultMessage result = quillink::parseResult(std::move(message));
-    for (qsizetype i = 0; i < m_sent.size(); ++i) {
-        if (quillink::frameTabId(m_sent.at(i)) == result.tab) {
-            m_sent.removeAt(i);
-            break;
-        }
-    }
     bool routed = false;
     emit quillink::events()->resultArrived(result, &routed);
+    // A result that found no tab leaves its request owed: if the connection ends before
+    // another answer, the tab that asked is told.
+    if (routed) {
+        for (qsizetype i = 0; i < m_sent.size(); ++i) {
+            if (quillink::frameTabId(m_sent.at(i)) == result.tab) {
+                m_sent.removeAt(i);
+                break;
+            }
+        }
+    }
     if (gfs::mojTCPsocketx != this)
         return;
     // Requests still queued that no cycle under way will send: the next cycle starts now,
@@ -247,15 +251,41 @@ void quilsocket::giveUp(const QString &message, const QString &why, bool withBee
             platform::beep();
         platform::messageLater(message);
     }
-    QStringList frames = takeUnanswered();
+    const QStringList frames = waitingFrames();
+    m_sent.clear();
     if (gfs::mojTCPsocketx == this)
-        frames += std::exchange(gfs::hladaneSQLfrazy, {});
+        gfs::hladaneSQLfrazy.clear();
     forgetOwed();
-    for (const QString &frame : std::as_const(frames)) {
+    for (const QString &frame : frames) {
         const QString tab = quillink::frameTabId(frame);
         if (!tab.isEmpty())
             emit quillink::events()->requestFailed(tab, why);
     }
+}
+
+void quilsocket::reportSlowAnswer(const QString &message, const QString &why)
+{
+    // The overdue cycle no longer counts as under way: the next request starts a cycle of its
+    // own, and a late answer still carries on the cycle it belongs to.
+    m_pingsOwed = 0;
+    m_cyclesOpen = 0;
+    if (!m_reported) {
+        m_reported = true;
+        platform::messageLater(message);
+    }
+    for (const QString &frame : waitingFrames()) {
+        const QString tab = quillink::frameTabId(frame);
+        if (!tab.isEmpty())
+            emit quillink::events()->requestDelayed(tab, why);
+    }
+}
+
+QStringList quilsocket::waitingFrames() const
+{
+    QStringList frames = m_sent;
+    if (gfs::mojTCPsocketx == this)
+        frames += gfs::hladaneSQLfrazy;
+    return frames;
 }
 
 void quilsocket::forgetOwed()
@@ -324,6 +354,8 @@ void quilsocket::connectionEnded()
         giveUp(errorReport(RemoteHostClosedError, address, mojecislo), status_closedbeforeresult(),
             true);
     }
-    // Nothing more can arrive once the connection is down.
+    // Nothing more can arrive once the connection is down, and what it left half-received
+    // is of no use: the buffer lets its memory go now, not at the next connection.
     forgetOwed();
+    m_buffer.clear();
 }

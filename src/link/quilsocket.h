@@ -51,11 +51,17 @@ public:
     QStringList takeUnanswered();
     // Cycles started by a ping whose database list has not arrived yet.
     int cyclesUnderway() const { return m_cyclesOpen; }
+    // The memory the receive buffer holds, in bytes.
+    qsizetype receiveBufferBytes() const { return m_buffer.capacity(); }
 
     // Nothing more will arrive for what waits on this connection: the user is told once per
     // connection (message, with a beep when asked), every waiting tab is told why, and the
     // queued requests leave the queue.
     void giveUp(const QString &message, const QString &why, bool withBeep);
+    // The watchdog's report of a ping not answered in time: the user is told once per
+    // connection, and every waiting tab shows why while it goes on waiting; the requests stay
+    // queued and owed, so a late answer still carries on the cycle.
+    void reportSlowAnswer(const QString &message, const QString &why);
     // The error report of a socket error, and what a waiting tab is told of it.
     static QString errorReport(
         QAbstractSocket::SocketError error, const QString &address, qint32 number);
@@ -79,6 +85,8 @@ private:
     // client's own disconnect.
     bool lossToReport() const;
     void forgetOwed();
+    // The frames that wait on this connection: those written on it, then those still queued.
+    QStringList waitingFrames() const;
 
     MessageBuffer m_buffer;
     int m_owed = 0;

@@ -34,17 +34,18 @@ void quiltimer::Event_Action()
     text = platform::textReplaceFirst(text, QStringLiteral("XXXSERVERIPXXX"), ipmojhospojenia);
     text = platform::textReplaceFirst(
         text, QStringLiteral("XXXMICROSECSXXX"), QString::number(gfs::PREFpingLIMIT));
-    // The requests waiting on the connection this watchdog watches get no answer either:
-    // their tabs stop waiting and say so; the message is the connection's one report.
+    // Only a report: the requests stay queued and owed and the connection is kept, so an
+    // answer that comes later carries on the cycle. The waiting tabs say why they still wait;
+    // the message is the connection's one report.
     quilsocket *sock = gfs::mojTCPsocketx;
     if (sock && gfs::mojPingTimer == this)
-        sock->giveUp(text, status_noresponse(), false);
+        sock->reportSlowAnswer(text, status_notansweredyet());
     else
         platform::messageLater(text);
 }
 
-QString quiltimer::status_noresponse()
+QString quiltimer::status_notansweredyet()
 {
     return platform::loc(
-        "quiltimer.status_noresponse", "The server did not answer within the ping limit");
+        "quiltimer.status_notansweredyet", "The server has not answered within the ping limit yet");
 }

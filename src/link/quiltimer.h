@@ -13,8 +13,8 @@ public:
     QString ipmojhospojenia; // the server address shown in the message
 
     static QString msg_connectionnoresponse();
-    // What a tab that waited on the silent connection shows.
-    static QString status_noresponse();
+    // What a tab shows while it goes on waiting on a server that has not answered in time.
+    static QString status_notansweredyet();
 
     // Arms it: single shot, with the period given in milliseconds.
     void arm(int periodMs);

@@ -51,7 +51,9 @@ void nastavenyspotlight(bool on)
 
 namespace allwindows {
 
-void requestFailed(const QString &tabId, const QString &why)
+// Shows why in the status field of the tab with this id, in whichever window; stops its
+// wheel when the request has failed.
+static void tellTab(const QString &tabId, const QString &why, bool failed)
 {
     const QList<QPointer<mainWind>> windows = gfs::mnws;
     for (const QPointer<mainWind> &entry : windows) {
@@ -60,11 +62,22 @@ void requestFailed(const QString &tabId, const QString &why)
             tablistbox *list = w->tmpField(n);
             if (!list || list->w_un_id != tabId)
                 continue;
-            list->hideProgress();
+            if (failed)
+                list->hideProgress();
             if (QTextEdit *status = w->EditField1(n))
                 status->setPlainText(why);
         }
     }
+}
+
+void requestFailed(const QString &tabId, const QString &why)
+{
+    tellTab(tabId, why, true);
+}
+
+void requestDelayed(const QString &tabId, const QString &why)
+{
+    tellTab(tabId, why, false);
 }
 
 void databasesChanged(const QStringList &names, const QStringList &paths)
@@ -89,6 +102,7 @@ void connectLinkEvents()
             *routed = resultrouter::routeResult(result);
         });
     QObject::connect(events, &quillink::LinkEvents::requestFailed, events, &requestFailed);
+    QObject::connect(events, &quillink::LinkEvents::requestDelayed, events, &requestDelayed);
 }
 
 } // namespace allwindows

@@ -25,6 +25,9 @@ void databasesChanged(const QStringList &names, const QStringList &paths);
 // A request that will get no answer: the tab with this id, in whichever window, stops its
 // wheel and shows why in its status field.
 void requestFailed(const QString &tabId, const QString &why);
+// A request that is late: the tab with this id keeps its wheel and shows why in its status
+// field.
+void requestDelayed(const QString &tabId, const QString &why);
 
 // Binds the above to the server link's notifications; once, however often called.
 void connectLinkEvents();

@@ -180,6 +180,8 @@ bool CatalogPeer::setBehaviour(const QString &verb, const QString &fault)
         b.closeAfterBytes = value.toLongLong(&ok);
     } else if (name == QLatin1String("raw") && !value.isEmpty()) {
         b.raw = value.toUtf8();
+    } else if (name == QLatin1String("window") && !value.isEmpty()) {
+        b.window = value.toUtf8();
     } else {
         ok = false;
     }
@@ -297,7 +299,14 @@ void CatalogPeer::queueReply(Client *client, const Frame &frame)
     const Behaviour b = m_behaviours.value(frame.verb());
     if (b.withhold)
         return;
-    const QByteArray reply = b.raw.isEmpty() ? replyFor(frame) : b.raw;
+    QByteArray reply = b.raw.isEmpty() ? replyFor(frame) : b.raw;
+    if (!b.window.isEmpty() && b.raw.isEmpty()) {
+        const QByteArray given
+            = "window=\"" + frame.field(7).section(kTabIdSeparator, -1).toUtf8() + '"';
+        const qsizetype at = reply.indexOf(given);
+        if (at >= 0)
+            reply.replace(at, given.size(), "window=\"" + b.window + '"');
+    }
     if (reply.isEmpty())
         return;
     if (b.closeAfterBytes >= 0) {

@@ -68,10 +68,12 @@ public:
         int pieceGapMs = 20;
         qsizetype closeAfterBytes = -1; // write this many bytes of the reply, then close
         QByteArray raw; // send this instead of the reply, when set
+        QByteArray window; // a result names this window id instead of the one it was given
     };
     Behaviour &behaviour(const QString &verb) { return m_behaviours[verb]; }
     // Sets a behaviour from text, as quilpeer's command line gives it: "withhold",
-    // "delay=MS", "split=N" (N pieces, 200 ms apart), "close-after=BYTES" or "raw=TEXT".
+    // "delay=MS", "split=N" (N pieces, 200 ms apart), "close-after=BYTES", "raw=TEXT" or
+    // "window=ID".
     // Returns false for a text it does not know.
     bool setBehaviour(const QString &verb, const QString &fault);
     void resetBehaviours() { m_behaviours.clear(); }

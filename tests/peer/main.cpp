@@ -32,9 +32,10 @@ int main(int argc, char **argv)
         QStringLiteral("Write a client settings file naming this server."), QStringLiteral("file"));
     QCommandLineOption fault(QStringLiteral("fault"),
         QStringLiteral("How the replies to VERB go wrong, for trying the client by hand: "
-                       "withhold, delay=MS, split=N (N pieces 200 ms apart), close-after=BYTES "
-                       "or raw=TEXT. For example quil-search:close-after=300 or "
-                       "quil-ping:withhold. May be given more than once."),
+                       "withhold, delay=MS, split=N (N pieces 200 ms apart), close-after=BYTES, "
+                       "raw=TEXT or window=ID (a result names that window). For example "
+                       "quil-search:close-after=300 or quil-ping:withhold. May be given more "
+                       "than once."),
         QStringLiteral("verb:fault"));
     parser.addOptions({ catalogs, generate, port, portFile, spotlight, clientPrefs, fault });
     parser.process(application);
