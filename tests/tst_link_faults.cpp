@@ -28,6 +28,7 @@ enum class Fault {
     ClosedMidResult,
     SilentKeptPing,
     LatePing,
+    LatePingThenClosed,
     ConnectDuringResult,
     OverCap,
     UnknownWindow,
@@ -93,6 +94,8 @@ void TestLinkFaults::faultThenNextSearch_data()
         << Fault::SilentKeptPing << quiltimer::status_notansweredyet();
     QTest::newRow("ping answered after the limit")
         << Fault::LatePing << quiltimer::status_notansweredyet();
+    QTest::newRow("ping not answered in time, then the connection closed")
+        << Fault::LatePingThenClosed << quilsocket::status_closedbeforeresult();
     QTest::newRow("Connect to Server during a result") << Fault::ConnectDuringResult << QString();
     QTest::newRow("result over the cap") << Fault::OverCap << quilsocket::status_toolarge();
     QTest::newRow("result for an unknown window, then the server ends the connection")
@@ -125,6 +128,12 @@ void TestLinkFaults::faultThenNextSearch()
     case Fault::LatePing:
         gfs::PREFpingLIMIT = 200;
         m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 700;
+        break;
+    case Fault::LatePingThenClosed:
+        // The watchdog's message comes first; the close that follows adds no second one.
+        gfs::PREFpingLIMIT = 200;
+        m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 500;
+        m_catalogs->behaviour(QStringLiteral("quil-ping")).closeAfterBytes = 0;
         break;
     case Fault::ConnectDuringResult:
         QVERIFY(m_catalogs->setBehaviour(QStringLiteral("quil-search"), QStringLiteral("split=2")));
@@ -181,6 +190,11 @@ void TestLinkFaults::faultThenNextSearch()
             QVERIFY(gfs::mojTCPsocketx->isConnected());
             QVERIFY(waiting(second));
             m_catalogs->stop();
+        }
+        if (fault == Fault::LatePingThenClosed) {
+            QTRY_COMPARE(m_notes.messages.size(), 1);
+            QVERIFY(waiting(second));
+            QCOMPARE(w->EditField1(2)->toPlainText(), quiltimer::status_notansweredyet());
         }
         QTRY_COMPARE(m_notes.messages.size(), 1);
         QTRY_VERIFY(!waiting(second));
