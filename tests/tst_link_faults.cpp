@@ -1,6 +1,7 @@
 // A main window against a test catalog server that fails: whatever goes wrong, the user gets
-// one message, every waiting tab stops its wheel and says why, the queue keeps nothing the
-// user did not ask for, and the next search on a healthy server fills at once.
+// one message and every waiting tab says why; a tab stops its wheel once its answer can no
+// longer come (a late one still fills it), the queue keeps nothing the user did not ask for,
+// and the next search on a healthy server fills at once.
 #include "app/app.h"
 #include "link/connection.h"
 #include "link/quilsocket.h"
