@@ -204,8 +204,6 @@ ResultMessage parseResult(QByteArray message)
 QList<int> findWindowIndices(const QStringList &windowIds, const QString &windowId)
 {
     QList<int> found;
-    if (windowIds.isEmpty())
-        return found;
     const auto matches = [&](int i) {
         return !windowIds.at(i).isEmpty() && textEquals(windowIds.at(i), windowId);
     };

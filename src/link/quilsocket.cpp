@@ -241,6 +241,17 @@ bool quilsocket::anythingWaiting() const
     return m_owed > 0 || !m_sent.isEmpty() || !gfs::hladaneSQLfrazy.isEmpty();
 }
 
+// Tells the tab of each frame why, through the given link signal.
+static void tellTabs(const QStringList &frames,
+    void (quillink::LinkEvents::*tell)(const QString &, const QString &), const QString &why)
+{
+    for (const QString &frame : frames) {
+        const QString tab = quillink::frameTabId(frame);
+        if (!tab.isEmpty())
+            (quillink::events()->*tell)(tab, why); // raises the signal
+    }
+}
+
 void quilsocket::giveUp(const QString &message, const QString &why, bool withBeep)
 {
     if (gfs::mojTCPsocketx == this && gfs::mojPingTimer)
@@ -256,11 +267,7 @@ void quilsocket::giveUp(const QString &message, const QString &why, bool withBee
     if (gfs::mojTCPsocketx == this)
         gfs::hladaneSQLfrazy.clear();
     forgetOwed();
-    for (const QString &frame : frames) {
-        const QString tab = quillink::frameTabId(frame);
-        if (!tab.isEmpty())
-            emit quillink::events()->requestFailed(tab, why);
-    }
+    tellTabs(frames, &quillink::LinkEvents::requestFailed, why);
 }
 
 void quilsocket::reportSlowAnswer(const QString &message, const QString &why)
@@ -273,11 +280,7 @@ void quilsocket::reportSlowAnswer(const QString &message, const QString &why)
         m_reported = true;
         platform::messageLater(message);
     }
-    for (const QString &frame : waitingFrames()) {
-        const QString tab = quillink::frameTabId(frame);
-        if (!tab.isEmpty())
-            emit quillink::events()->requestDelayed(tab, why);
-    }
+    tellTabs(waitingFrames(), &quillink::LinkEvents::requestDelayed, why);
 }
 
 QStringList quilsocket::waitingFrames() const
