@@ -1,0 +1,76 @@
+#include "link/owedanswers.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+
+void OwedAnswers::expect(Kind kind, const QString &tabId)
+{
+    m_entries.append(
+        Entry { kind, false, ++m_lastNumber, kind == Kind::Result ? tabId : QString() });
+}
+
+bool OwedAnswers::crossOff(Kind kind, const QString &tabId)
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry &entry = m_entries.at(i);
+        if (entry.kind != kind)
+            continue;
+        if (kind == Kind::Result && (tabId.isEmpty() || !platform::textEquals(entry.tabId, tabId)))
+            continue;
+        m_entries.removeAt(i);
+        // The server answers in order: a pong written before this frame and still owed was
+        // skipped or comes late.
+        for (qsizetype j = 0; j < i; ++j) {
+            if (m_entries.at(j).kind == Kind::Pong)
+                m_entries[j].late = true;
+        }
+        return true;
+    }
+    return false;
+}
+
+void OwedAnswers::markPongsLate()
+{
+    for (Entry &entry : m_entries) {
+        if (entry.kind == Kind::Pong)
+            entry.late = true;
+    }
+}
+
+int OwedAnswers::count(Kind kind) const
+{
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+        [kind](const Entry &entry) { return entry.kind == kind; }));
+}
+
+int OwedAnswers::latePongs() const
+{
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+        [](const Entry &entry) { return entry.kind == Kind::Pong && entry.late; }));
+}
+
+int OwedAnswers::cyclesUnderway() const
+{
+    return count(Kind::Pong) - latePongs() + count(Kind::DatabaseList);
+}
+
+QStringList OwedAnswers::resultTabIds() const
+{
+    QStringList ids;
+    for (const Entry &entry : m_entries) {
+        if (entry.kind == Kind::Result)
+            ids << entry.tabId;
+    }
+    return ids;
+}
+
+quint64 OwedAnswers::watchedPing() const
+{
+    for (const Entry &entry : m_entries) {
+        if (entry.kind == Kind::Pong && entry.late)
+            continue;
+        return entry.kind == Kind::Pong ? entry.number : 0;
+    }
+    return 0;
+}
