@@ -46,6 +46,16 @@ void unicodeLower(sqlite3_context *context, int argc, sqlite3_value **argv)
     sqlite3_result_text(context, lowered.constData(), int(lowered.size()), SQLITE_TRANSIENT);
 }
 
+// Puts value in place of the first name="given" of the reply.
+void replaceAttribute(
+    QByteArray &reply, const QByteArray &name, const QByteArray &given, const QByteArray &value)
+{
+    const QByteArray was = name + "=\"" + given + '"';
+    const qsizetype at = reply.indexOf(was);
+    if (at >= 0)
+        reply.replace(at, was.size(), name + "=\"" + value + '"');
+}
+
 } // namespace
 
 QString unescapeName(const QString &text)
@@ -182,6 +192,12 @@ bool CatalogPeer::setBehaviour(const QString &verb, const QString &fault)
         b.raw = value.toUtf8();
     } else if (name == QLatin1String("window") && !value.isEmpty()) {
         b.window = value.toUtf8();
+    } else if (name == QLatin1String("upper-tab") && value.isEmpty()) {
+        b.upperTab = true;
+    } else if (name == QLatin1String("twice") && value.isEmpty()) {
+        b.twice = true;
+    } else if (name == QLatin1String("before") && !value.isEmpty()) {
+        b.before = value.toUtf8();
     } else {
         ok = false;
     }
@@ -300,22 +316,24 @@ void CatalogPeer::queueReply(Client *client, const Frame &frame)
     if (b.withhold)
         return;
     QByteArray reply = b.raw.isEmpty() ? replyFor(frame) : b.raw;
-    if (!b.window.isEmpty() && b.raw.isEmpty()) {
-        const QByteArray given
-            = "window=\"" + frame.field(7).section(kTabIdSeparator, -1).toUtf8() + '"';
-        const qsizetype at = reply.indexOf(given);
-        if (at >= 0)
-            reply.replace(at, given.size(), "window=\"" + b.window + '"');
-    }
+    const QString tab = frame.field(7);
+    if (!b.window.isEmpty() && b.raw.isEmpty())
+        replaceAttribute(reply, "window", tab.section(kTabIdSeparator, -1).toUtf8(), b.window);
+    if (b.upperTab && b.raw.isEmpty())
+        replaceAttribute(reply, "tab", tab.toUtf8(), tab.toUpper().toUtf8());
     if (reply.isEmpty())
         return;
+    int wait = b.delayMs;
+    if (!b.before.isEmpty()) {
+        client->outbox << Client::Chunk { b.before, wait, false };
+        wait = 0;
+    }
     if (b.closeAfterBytes >= 0) {
-        client->outbox << Client::Chunk { reply.left(b.closeAfterBytes), b.delayMs, true };
+        client->outbox << Client::Chunk { reply.left(b.closeAfterBytes), wait, true };
     } else if (b.cuts) {
         QList<qsizetype> cuts = b.cuts(reply);
         std::sort(cuts.begin(), cuts.end());
         qsizetype from = 0;
-        int wait = b.delayMs;
         for (qsizetype cut : cuts) {
             if (cut <= from || cut >= reply.size())
                 continue;
@@ -325,8 +343,10 @@ void CatalogPeer::queueReply(Client *client, const Frame &frame)
         }
         client->outbox << Client::Chunk { reply.mid(from), wait, false };
     } else {
-        client->outbox << Client::Chunk { reply, b.delayMs, false };
+        client->outbox << Client::Chunk { reply, wait, false };
     }
+    if (b.twice)
+        client->outbox << Client::Chunk { reply, 0, false };
     pump(client);
 }
 

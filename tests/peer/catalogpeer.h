@@ -69,11 +69,14 @@ public:
         qsizetype closeAfterBytes = -1; // write this many bytes of the reply, then close
         QByteArray raw; // send this instead of the reply, when set
         QByteArray window; // a result names this window id instead of the one it was given
+        bool upperTab = false; // a result echoes its tab id in capitals
+        bool twice = false; // the reply is sent a second time right after the first
+        QByteArray before; // sent just before the reply, when set
     };
     Behaviour &behaviour(const QString &verb) { return m_behaviours[verb]; }
     // Sets a behaviour from text, as quilpeer's command line gives it: "withhold",
-    // "delay=MS", "split=N" (N pieces, 200 ms apart), "close-after=BYTES", "raw=TEXT" or
-    // "window=ID".
+    // "delay=MS", "split=N" (N pieces, 200 ms apart), "close-after=BYTES", "raw=TEXT",
+    // "window=ID", "upper-tab", "twice" or "before=TEXT".
     // Returns false for a text it does not know.
     bool setBehaviour(const QString &verb, const QString &fault);
     void resetBehaviours() { m_behaviours.clear(); }

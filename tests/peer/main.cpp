@@ -33,7 +33,9 @@ int main(int argc, char **argv)
     QCommandLineOption fault(QStringLiteral("fault"),
         QStringLiteral("How the replies to VERB go wrong, for trying the client by hand: "
                        "withhold, delay=MS, split=N (N pieces 200 ms apart), close-after=BYTES, "
-                       "raw=TEXT or window=ID (a result names that window). For example "
+                       "raw=TEXT, window=ID (a result names that window), upper-tab (a result "
+                       "echoes its tab id in capitals), twice (the reply is sent twice) or "
+                       "before=TEXT (TEXT is sent just before the reply). For example "
                        "quil-search:close-after=300 or quil-ping:withhold. May be given more "
                        "than once."),
         QStringLiteral("verb:fault"));
