@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -35,6 +36,15 @@ enum class Fault {
     UnknownWindow,
 };
 
+// What happens after the user closes a tab (or its window) while its search is out.
+enum class AfterClose {
+    ResultThenServerEnds,
+    ResultThenConnect,
+    ServerEndsFirst,
+    ConnectFirst,
+    WindowClosed,
+};
+
 } // namespace
 
 class TestLinkFaults : public testsupport::WindowTest
@@ -50,11 +60,21 @@ private slots:
     void searchesQueuedOnSlowServerFillInOrder();
     void noServerNoConnectionNoMessage();
     void handlerMessagesAreApplicationModal();
+    void nothingOwedToClosedTab_data();
+    void nothingOwedToClosedTab();
+    void answersToNothingOwedCrossOffNothing_data();
+    void answersToNothingOwedCrossOffNothing();
+    void resultWithTabIdInCapitalsIsStruckOff();
+    void busyServerIsNotBlamed_data();
+    void busyServerIsNotBlamed();
+    void latePongDoesNotEndNewerPingsWatch();
 
 private:
     // Types the text into the search field and presses Return; the new tab's list.
     tablistbox *search(mainWind *w, const QString &text);
     static bool waiting(tablistbox *list);
+    // How many frames of this verb the server has received.
+    int received(const QString &verb) const;
 };
 
 void TestLinkFaults::init()
@@ -81,6 +101,12 @@ tablistbox *TestLinkFaults::search(mainWind *w, const QString &text)
 bool TestLinkFaults::waiting(tablistbox *list)
 {
     return list->myprogresswheel && list->myprogresswheel->isVisible();
+}
+
+int TestLinkFaults::received(const QString &verb) const
+{
+    return int(std::count_if(m_catalogs->received.cbegin(), m_catalogs->received.cend(),
+        [&verb](const peer::Frame &f) { return f.verb() == verb; }));
 }
 
 void TestLinkFaults::faultThenNextSearch_data()
@@ -305,6 +331,178 @@ void TestLinkFaults::handlerMessagesAreApplicationModal()
     QVERIFY(box->isVisible());
     box->close();
     platform::setNotifier(&m_notes);
+}
+
+void TestLinkFaults::nothingOwedToClosedTab_data()
+{
+    QTest::addColumn<AfterClose>("after");
+    QTest::newRow("the result comes, then the server ends the connection")
+        << AfterClose::ResultThenServerEnds;
+    QTest::newRow("the result comes, then Connect to Server") << AfterClose::ResultThenConnect;
+    QTest::newRow("the server ends the connection before the result")
+        << AfterClose::ServerEndsFirst;
+    QTest::newRow("Connect to Server before the result") << AfterClose::ConnectFirst;
+    QTest::newRow("the window closes, the result comes, the server ends the connection")
+        << AfterClose::WindowClosed;
+}
+
+void TestLinkFaults::nothingOwedToClosedTab()
+{
+    QFETCH(AfterClose, after);
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
+    mainWind *asking = w;
+    if (after == AfterClose::WindowClosed) {
+        asking = openWindow();
+        QTRY_COMPARE(asking->datasList()->topLevelItemCount(), 3);
+    }
+    const bool resultFirst
+        = after != AfterClose::ServerEndsFirst && after != AfterClose::ConnectFirst;
+    m_catalogs->behaviour(QStringLiteral("quil-search")).delayMs = resultFirst ? 300 : 5000;
+    search(asking, QStringLiteral("bob"));
+    QTRY_COMPARE(received(QStringLiteral("quil-search")), 1);
+
+    // The user closes the tab with its close box, or its window, before the result comes.
+    if (after == AfterClose::WindowClosed) {
+        asking->close();
+    } else {
+        QTabBar *bar = w->CustomTabPanelTabs1()->tabBar();
+        QWidget *closeBox = bar->tabButton(0, QTabBar::RightSide);
+        if (!closeBox)
+            closeBox = bar->tabButton(0, QTabBar::LeftSide);
+        QVERIFY(closeBox);
+        QTest::mouseClick(closeBox, Qt::LeftButton);
+        QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 0);
+    }
+    QPointer<quilsocket> sock = gfs::mojTCPsocketx;
+    if (resultFirst) {
+        // The result finds no tab: dropped and struck off; the connection stays, as specified.
+        QTRY_COMPARE(sock->answersOwed(), 0);
+        QVERIFY(sock->unanswered().isEmpty());
+        QVERIFY(sock->isConnected());
+    }
+    if (after == AfterClose::ResultThenConnect || after == AfterClose::ConnectFirst) {
+        w->_ServerConnect_Action();
+        // The new connection carries nothing over: its cycle finds nothing queued and ends.
+        QTRY_VERIFY(!gfs::mojTCPsocketx);
+        QTest::qWait(100);
+    } else {
+        m_catalogs->stop();
+        QTRY_COMPARE(sock->state(), QAbstractSocket::UnconnectedState);
+        QTest::qWait(100);
+    }
+    QCOMPARE(received(QStringLiteral("quil-search")), 1);
+    QVERIFY(m_notes.events.isEmpty());
+}
+
+void TestLinkFaults::answersToNothingOwedCrossOffNothing_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a pong sent twice") << "quil-ping"
+                                       << "twice";
+    QTest::newRow("a result sent twice") << "quil-search"
+                                         << "twice";
+    QTest::newRow("a result for a tab id never asked, first")
+        << "quil-search"
+        << "before=" + QString::fromUtf8(peer::CatalogPeer::declaration())
+            + "<result><description window=\"2001-01-01 00:00:00::::0\" tab=\"never asked\" "
+              "sqlquery=\"\" /><records></records></result>";
+    QTest::newRow("bytes that end like a result, first") << "quil-search"
+                                                         << "before=junk</result>";
+}
+
+void TestLinkFaults::answersToNothingOwedCrossOffNothing()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, fault);
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
+    QVERIFY(m_catalogs->setBehaviour(verb, fault));
+    m_catalogs->behaviour(QStringLiteral("quil-search")).delayMs = 300;
+    tablistbox *first = search(w, QStringLiteral("bob"));
+    QTRY_COMPARE(received(QStringLiteral("quil-search")), 1);
+    // The next search's cycle runs on the same connection, behind the first one's result.
+    tablistbox *second = search(w, QStringLiteral("say"));
+    QTRY_VERIFY(!testsupport::filledNames(first).isEmpty());
+    QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
+    QVERIFY(testsupport::filledNames(first).first().contains(QStringLiteral("Bob")));
+    QVERIFY(testsupport::filledNames(second).first().contains(QStringLiteral("Say")));
+    // Each search went out once, each ping got one getlist, and once nothing was owed the
+    // client ended the connection.
+    QTRY_COMPARE(gfs::mojTCPsocketx->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(gfs::mojTCPsocketx->answersOwed(), 0);
+    QCOMPARE(received(QStringLiteral("quil-search")), 2);
+    QCOMPARE(received(QStringLiteral("quil-getlist")), received(QStringLiteral("quil-ping")));
+    QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
+    QVERIFY(m_notes.events.isEmpty());
+}
+
+void TestLinkFaults::resultWithTabIdInCapitalsIsStruckOff()
+{
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
+    QVERIFY(m_catalogs->setBehaviour(QStringLiteral("quil-search"), QStringLiteral("upper-tab")));
+    tablistbox *first = search(w, QStringLiteral("bob"));
+    QTRY_VERIFY(!testsupport::filledNames(first).isEmpty());
+    QTRY_VERIFY(gfs::mojTCPsocketx->unanswered().isEmpty());
+    const QString shown = w->EditField1(1)->toPlainText();
+    // A later lost connection tells only the tab that waits.
+    m_catalogs->stop();
+    tablistbox *second = search(w, QStringLiteral("say"));
+    QTRY_VERIFY(!waiting(second));
+    QCOMPARE(w->EditField1(2)->toPlainText(), quilsocket::status_notconnected());
+    QCOMPARE(w->EditField1(1)->toPlainText(), shown);
+    QCOMPARE(m_notes.messages.size(), 1);
+}
+
+void TestLinkFaults::busyServerIsNotBlamed_data()
+{
+    QTest::addColumn<QStringList>("behind");
+    QTest::newRow("one search behind a long one") << QStringList { "say" };
+    QTest::newRow("two searches behind a long one") << QStringList { "say", "e" };
+}
+
+void TestLinkFaults::busyServerIsNotBlamed()
+{
+    // The server answers in order: the pongs of the searches made while a long search runs
+    // come after its result. The watchdog times them from there.
+    QFETCH(QStringList, behind);
+    gfs::PREFpingLIMIT = 300;
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
+    m_catalogs->behaviour(QStringLiteral("quil-search")).delayMs = 700;
+    QList<tablistbox *> tabs { search(w, QStringLiteral("bob")) };
+    QTRY_COMPARE(received(QStringLiteral("quil-search")), 1);
+    for (const QString &text : std::as_const(behind))
+        tabs << search(w, text);
+    for (tablistbox *tab : std::as_const(tabs))
+        QTRY_VERIFY_WITH_TIMEOUT(!testsupport::filledNames(tab).isEmpty(), 10000);
+    QVERIFY(m_notes.events.isEmpty());
+}
+
+void TestLinkFaults::latePongDoesNotEndNewerPingsWatch()
+{
+    gfs::PREFpingLIMIT = 500;
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
+    m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 1500;
+    tablistbox *first = search(w, QStringLiteral("bob"));
+    QTRY_COMPARE(m_notes.messages.size(), 1); // the first ping, after 0.5 s
+    QTest::qWait(700);
+    // A second search while the first ping is overdue. The first pong comes at 1.5 s, before
+    // this ping's own limit would end; it is not this ping's answer, so the watch goes on
+    // from it, and the second pong comes only at 3 s.
+    tablistbox *second = search(w, QStringLiteral("say"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        w->EditField1(2)->toPlainText(), quiltimer::status_notansweredyet(), 2500);
+    QVERIFY(waiting(second));
+    // Both searches go out once and fill; the client ends the connection when nothing is owed.
+    QTRY_VERIFY_WITH_TIMEOUT(!testsupport::filledNames(first).isEmpty(), 5000);
+    QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
+    QTRY_COMPARE(gfs::mojTCPsocketx->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(received(QStringLiteral("quil-search")), 2);
+    QCOMPARE(m_notes.messages.size(), 1);
 }
 
 QTEST_MAIN(TestLinkFaults)

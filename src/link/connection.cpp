@@ -24,11 +24,8 @@ void ping(quilsocket *sock)
     if (!sock->isConnected())
         sock->connectToServer();
     // Without a server (a first start) nothing connects, so nothing is written or watched.
-    if (!sock->writePing(quillink::pingFrame(sock->localAddressText(), PREFmojeMeno)))
-        return;
-    // Every cycle's ping is watched, a ping on a kept socket included.
-    if (sock == mojTCPsocketx && mojPingTimer)
-        mojPingTimer->arm(PREFpingLIMIT);
+    // Every cycle's ping is watched, a ping on a kept socket included: the socket times it.
+    sock->writePing(quillink::pingFrame(sock->localAddressText(), PREFmojeMeno));
 }
 
 // Lets go of the connection objects: the socket is aborted, the watchdog stopped.
@@ -99,7 +96,7 @@ void connakcie(quilsocket *sock, const QString &verb, const QString &data)
         ping(sock);
     } else if (textEquals(verb, QStringLiteral("quil-pong"))) {
         if (sock->isConnected())
-            sock->writeFrame(quillink::getlistFrame(sock->localAddressText(), PREFmojeMeno));
+            sock->writeGetlist(quillink::getlistFrame(sock->localAddressText(), PREFmojeMeno));
         else
             connakcie(sock, QStringLiteral("quil-ping"), QString());
     } else if (textEquals(verb, QStringLiteral("quil-dbzoznam"))) {

@@ -28,6 +28,10 @@ signals:
     // The request of the tab with this tab id is late: the tab keeps waiting and shows why in
     // its status field.
     void requestDelayed(const QString &tabId, const QString &why);
+    // Asks whether a tab with this tab id is open in any main window (ids compared as the
+    // router compares them). The receiver sets *open (so it must be connected directly); with
+    // no receiver no tab counts as open.
+    void tabOpenAsked(const QString &tabId, bool *open);
 };
 
 // The one notifier, created on first use.

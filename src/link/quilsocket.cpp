@@ -10,6 +10,8 @@
 #include "platform/text.h"
 #include "settings/gfs.h"
 
+#include <algorithm>
+
 using platform::textEquals;
 
 qsizetype quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
@@ -95,9 +97,7 @@ void quilsocket::connectToServer()
     }
     m_buffer.clear();
     m_buffer.setMaxBytes(maxMessageBytes);
-    m_owed = 0;
-    m_pingsOwed = 0;
-    m_cyclesOpen = 0;
+    forgetOwed();
     m_closingOnPurpose = false;
     m_reported = false;
     connectToHost(address, quint16(port));
@@ -108,19 +108,26 @@ bool quilsocket::writeFrame(const QString &frame)
     if (state() == UnconnectedState)
         return false; // refused connect: nothing can carry the frame
     write(frame.toUtf8());
-    ++m_owed;
     return true;
 }
 
 bool quilsocket::writePing(const QString &frame)
 {
     // A cycle that starts with nothing owed is a new episode: its loss is reported anew.
-    if (m_owed == 0 && m_sent.isEmpty())
+    if (m_owed.isEmpty() && m_sent.isEmpty())
         m_reported = false;
     if (!writeFrame(frame))
         return false;
-    ++m_pingsOwed;
-    ++m_cyclesOpen;
+    m_owed.expect(OwedAnswers::Kind::Pong);
+    updateWatch(false);
+    return true;
+}
+
+bool quilsocket::writeGetlist(const QString &frame)
+{
+    if (!writeFrame(frame))
+        return false;
+    m_owed.expect(OwedAnswers::Kind::DatabaseList);
     return true;
 }
 
@@ -129,7 +136,50 @@ bool quilsocket::writeRequest(const QString &frame)
     if (!writeFrame(frame))
         return false;
     m_sent.append(frame);
+    m_owed.expect(OwedAnswers::Kind::Result, quillink::frameTabId(frame));
     return true;
+}
+
+bool quilsocket::crossOff(OwedAnswers::Kind kind, const QString &tabId)
+{
+    if (!m_owed.crossOff(kind, tabId))
+        return false;
+    updateWatch(true);
+    return true;
+}
+
+void quilsocket::updateWatch(bool afterArrival)
+{
+    // An arrival that leaves a ping watched was owed ahead of it (what was ahead and is still
+    // owed is late): that ping's limit runs from now.
+    const quint64 ping = m_owed.watchedPing();
+    const bool start = ping != 0 && (afterArrival || ping != m_watchedPing);
+    m_watchedPing = ping;
+    if (gfs::mojTCPsocketx != this || !gfs::mojPingTimer)
+        return;
+    if (ping == 0)
+        gfs::mojPingTimer->stop();
+    else if (start)
+        gfs::mojPingTimer->arm(gfs::PREFpingLIMIT);
+}
+
+// Whether a tab with this id is open in any window.
+static bool tabOpen(const QString &tabId)
+{
+    bool open = false;
+    if (!tabId.isEmpty())
+        emit quillink::events()->tabOpenAsked(tabId, &open);
+    return open;
+}
+
+void quilsocket::strikeOff(const QString &tabId)
+{
+    for (qsizetype i = 0; i < m_sent.size(); ++i) {
+        if (textEquals(quillink::frameTabId(m_sent.at(i)), tabId)) {
+            m_sent.removeAt(i);
+            return;
+        }
+    }
 }
 
 void quilsocket::disconnectOnPurpose()
@@ -140,7 +190,13 @@ void quilsocket::disconnectOnPurpose()
 
 QStringList quilsocket::takeUnanswered()
 {
-    return std::exchange(m_sent, {});
+    // Nothing is owed to a closed tab.
+    QStringList open;
+    for (const QString &frame : std::exchange(m_sent, {})) {
+        if (tabOpen(quillink::frameTabId(frame)))
+            open << frame;
+    }
+    return open;
 }
 
 QString quilsocket::localAddressText()
@@ -164,8 +220,6 @@ void quilsocket::Event_DataAvailable()
     }
     m_buffer.readFrom(*this);
     while (std::optional<QByteArray> message = m_buffer.takeMessage()) {
-        if (m_owed > 0)
-            --m_owed;
         handleMessage(std::move(*message));
         if (gfs::mojTCPsocketx != this)
             return;
@@ -189,17 +243,14 @@ void quilsocket::handleMessage(QByteArray message)
     if (textEquals(root, QStringLiteral("answer"))) {
         const quillink::Answer answer = quillink::parseAnswer(QString::fromUtf8(message));
         emit quillink::events()->spotlightChanged(quillink::spotlightOffered(answer.system));
+        // An answer to nothing owed (a second pong for one ping, say) carries on no cycle.
         if (textEquals(answer.action, QStringLiteral("quil-pong"))) {
-            // The watchdog waits for the answer to every ping written on this connection.
-            if (m_pingsOwed > 0)
-                --m_pingsOwed;
-            if (gfs::mojPingTimer && m_pingsOwed == 0)
-                gfs::mojPingTimer->stop();
-            gfs::connakcie(this, QStringLiteral("quil-pong"), QString());
+            // Crossing off the pong moves the watch on to the next ping owed, or switches it off.
+            if (crossOff(OwedAnswers::Kind::Pong))
+                gfs::connakcie(this, QStringLiteral("quil-pong"), QString());
         } else if (textEquals(answer.action, QStringLiteral("quil-dbzoznam"))) {
-            if (m_cyclesOpen > 0)
-                --m_cyclesOpen;
-            gfs::connakcie(this, QStringLiteral("quil-dbzoznam"), answer.databases);
+            if (crossOff(OwedAnswers::Kind::DatabaseList))
+                gfs::connakcie(this, QStringLiteral("quil-dbzoznam"), answer.databases);
         }
     } else if (textEquals(root, QStringLiteral("result"))) {
         handleResult(std::move(message));
@@ -209,36 +260,37 @@ void quilsocket::handleMessage(QByteArray message)
 void quilsocket::handleResult(QByteArray message)
 {
     const quillink::ResultMessage result = quillink::parseResult(std::move(message));
+    const bool answered = crossOff(OwedAnswers::Kind::Result, result.tab);
     bool routed = false;
     emit quillink::events()->resultArrived(result, &routed);
-    // A result that found no tab leaves its request owed: if the connection ends before
-    // another answer, the tab that asked is told.
-    if (routed) {
-        for (qsizetype i = 0; i < m_sent.size(); ++i) {
-            if (quillink::frameTabId(m_sent.at(i)) == result.tab) {
-                m_sent.removeAt(i);
-                break;
-            }
-        }
-    }
+    // The request waits no longer once its result reached its tab, or when no window holds a
+    // tab with its id (the user closed it). A result that named a wrong window while its tab is
+    // open leaves the request owed: if the connection ends first, that tab is told.
+    if (routed || !tabOpen(result.tab))
+        strikeOff(result.tab);
     if (gfs::mojTCPsocketx != this)
         return;
     // Requests still queued that no cycle under way will send: the next cycle starts now,
     // so no request waits for a later, unrelated action.
-    if (gfs::hladaneSQLfrazy.size() > m_cyclesOpen) {
+    if (gfs::hladaneSQLfrazy.size() > m_owed.cyclesUnderway()) {
         gfs::connakcie(this, QStringLiteral("quil-ping"), QString());
         return;
     }
-    if (!routed)
-        return; // dropped: the connection stays as it is
+    if (!routed || !answered)
+        return; // dropped, or an answer to nothing owed: the connection stays as it is
     // The connection is kept, disconnected, once no answer is owed on it any more.
-    if (m_owed == 0)
+    if (m_owed.isEmpty())
         disconnectOnPurpose();
 }
 
 bool quilsocket::anythingWaiting() const
 {
-    return m_owed > 0 || !m_sent.isEmpty() || !gfs::hladaneSQLfrazy.isEmpty();
+    if (!gfs::hladaneSQLfrazy.isEmpty() || m_owed.count(OwedAnswers::Kind::Pong) > 0
+        || m_owed.count(OwedAnswers::Kind::DatabaseList) > 0)
+        return true;
+    // Nothing is owed to a closed tab: the results owed are those of m_sent.
+    return std::any_of(m_sent.cbegin(), m_sent.cend(),
+        [](const QString &frame) { return tabOpen(quillink::frameTabId(frame)); });
 }
 
 // Tells the tab of each frame why, through the given link signal.
@@ -272,10 +324,11 @@ void quilsocket::giveUp(const QString &message, const QString &why, bool withBee
 
 void quilsocket::reportSlowAnswer(const QString &message, const QString &why)
 {
-    // The overdue cycle no longer counts as under way: the next request starts a cycle of its
-    // own, and a late answer still carries on the cycle it belongs to.
-    m_pingsOwed = 0;
-    m_cyclesOpen = 0;
+    // The pongs owed are late: they no longer count as cycles under way, so the next request
+    // starts a cycle of its own, and a newer ping is watched on its own; a late answer still
+    // carries on the cycle it belongs to.
+    m_owed.markPongsLate();
+    updateWatch(false);
     if (!m_reported) {
         m_reported = true;
         platform::messageLater(message);
@@ -293,9 +346,8 @@ QStringList quilsocket::waitingFrames() const
 
 void quilsocket::forgetOwed()
 {
-    m_owed = 0;
-    m_pingsOwed = 0;
-    m_cyclesOpen = 0;
+    m_owed.clear();
+    m_watchedPing = 0;
 }
 
 bool quilsocket::lossToReport() const

@@ -2,6 +2,7 @@
 // The connection to the catalog server. It moves bytes: it writes frames, collects the
 // arriving bytes until a message is whole and hands each message to the link's steps.
 #include "link/messagebuffer.h"
+#include "link/owedanswers.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -32,25 +33,26 @@ public:
     // Connects to address and port unless connected or already connecting. The receive
     // buffer starts empty on every new connection. Nothing happens without a server.
     void connectToServer();
-    // Writes one frame in one write as UTF-8; the server owes one answer for it. Returns
-    // false when nothing could carry it (no connection under way).
-    bool writeFrame(const QString &frame);
-    // A ping of a new cycle: the answer and the cycle's database list are owed.
+    // Each writes one frame in one write as UTF-8, and its answer is owed. They return false
+    // when nothing could carry the frame (no connection under way).
+    // A ping of a new cycle: a pong is owed, and the watchdog times it.
     bool writePing(const QString &frame);
+    // A getlist: a database list is owed.
+    bool writeGetlist(const QString &frame);
     // A search or browse request; its tab waits on this connection until its result.
     bool writeRequest(const QString &frame);
     // Disconnects on the client's own initiative: nothing owed is reported as lost.
     void disconnectOnPurpose();
     // The address of this end of the connection (field 3 of every frame).
     QString localAddressText();
-    // Answers still owed for the frames written on the current connection.
-    int answersOwed() const { return m_owed; }
-    // Requests written on this connection whose result has not arrived, oldest first.
+    // Answers still to come on the current connection, in the order written.
+    int answersOwed() const { return m_owed.size(); }
+    // Requests written on this connection whose tab still waits for their result, oldest first.
     const QStringList &unanswered() const { return m_sent; }
-    // Takes them (a new connection sends them again).
+    // Takes them; those whose tab is still open are returned (a new connection sends them again).
     QStringList takeUnanswered();
-    // Cycles started by a ping whose database list has not arrived yet.
-    int cyclesUnderway() const { return m_cyclesOpen; }
+    // Cycles started by a ping whose database list has not arrived yet, late pings aside.
+    int cyclesUnderway() const { return m_owed.cyclesUnderway(); }
     // The memory the receive buffer holds, in bytes.
     qsizetype receiveBufferBytes() const { return m_buffer.capacity(); }
 
@@ -60,7 +62,8 @@ public:
     void giveUp(const QString &message, const QString &why, bool withBeep);
     // The watchdog's report of a ping not answered in time: the user is told once per
     // connection, and every waiting tab shows why while it goes on waiting; the requests stay
-    // queued and owed, so a late answer still carries on the cycle.
+    // queued and owed, so a late answer still carries on the cycle. The pongs owed are late from
+    // now on.
     void reportSlowAnswer(const QString &message, const QString &why);
     // The error report of a socket error, and what a waiting tab is told of it.
     static QString errorReport(
@@ -77,6 +80,14 @@ public:
     static QString status_toolarge();
 
 private:
+    bool writeFrame(const QString &frame);
+    // Crosses off what an arriving message answers; false when it answers nothing owed.
+    bool crossOff(OwedAnswers::Kind kind, const QString &tabId = QString());
+    // The watchdog times the pong of the oldest ping owed with nothing owed on time ahead of it:
+    // from that ping, or from the arrival of the last answer ahead of it. Off when there is none.
+    void updateWatch(bool afterArrival);
+    // The request of this tab id waits no longer on this connection.
+    void strikeOff(const QString &tabId);
     void handleMessage(QByteArray message);
     void handleResult(QByteArray message);
     void connectionEnded();
@@ -89,9 +100,8 @@ private:
     QStringList waitingFrames() const;
 
     MessageBuffer m_buffer;
-    int m_owed = 0;
-    int m_pingsOwed = 0;
-    int m_cyclesOpen = 0;
+    OwedAnswers m_owed;
+    quint64 m_watchedPing = 0; // the ping whose pong the watchdog times; 0 for none
     QStringList m_sent;
     bool m_closingOnPurpose = false;
     bool m_reported = false; // a lost request was reported on this connection

@@ -103,6 +103,8 @@ void connectLinkEvents()
         });
     QObject::connect(events, &quillink::LinkEvents::requestFailed, events, &requestFailed);
     QObject::connect(events, &quillink::LinkEvents::requestDelayed, events, &requestDelayed);
+    QObject::connect(events, &quillink::LinkEvents::tabOpenAsked, events,
+        [](const QString &tabId, bool *open) { *open = resultrouter::tabOpen(tabId); });
 }
 
 } // namespace allwindows

@@ -15,6 +15,8 @@ namespace resultrouter {
 
 // Returns whether a window and tab were found and the filler was started.
 bool routeResult(const quillink::ResultMessage &result);
+// Whether any open window holds a tab with this tab id, compared as routing compares it.
+bool tabOpen(const QString &tabId);
 
 // Seams for tests: how a window's live tab lists are read, and what receives a routed
 // result. Passing an empty function restores the program's own.
