@@ -448,10 +448,10 @@ void TestLinkFaults::resultWithTabIdInCapitalsIsStruckOff()
     QTRY_VERIFY(gfs::mojTCPsocketx->unanswered().isEmpty());
     const QString shown = w->EditField1(1)->toPlainText();
     // A later lost connection tells only the tab that waits.
-    m_catalogs->stop();
+    m_catalogs->behaviour(QStringLiteral("quil-ping")).closeAfterBytes = 0;
     tablistbox *second = search(w, QStringLiteral("say"));
     QTRY_VERIFY(!waiting(second));
-    QCOMPARE(w->EditField1(2)->toPlainText(), quilsocket::status_notconnected());
+    QCOMPARE(w->EditField1(2)->toPlainText(), quilsocket::status_closedbeforeresult());
     QCOMPARE(w->EditField1(1)->toPlainText(), shown);
     QCOMPARE(m_notes.messages.size(), 1);
 }
