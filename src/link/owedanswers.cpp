@@ -55,16 +55,6 @@ int OwedAnswers::cyclesUnderway() const
     return count(Kind::Pong) - latePongs() + count(Kind::DatabaseList);
 }
 
-QStringList OwedAnswers::resultTabIds() const
-{
-    QStringList ids;
-    for (const Entry &entry : m_entries) {
-        if (entry.kind == Kind::Result)
-            ids << entry.tabId;
-    }
-    return ids;
-}
-
 quint64 OwedAnswers::watchedPing() const
 {
     for (const Entry &entry : m_entries) {

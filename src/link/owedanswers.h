@@ -11,7 +11,6 @@
 // but it no longer counts as a cycle under way nor holds up the watch of a newer ping.
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class OwedAnswers
 {
@@ -33,8 +32,6 @@ public:
     int latePongs() const;
     // Cycles whose database list is still to come: the pongs owed on time and the lists owed.
     int cyclesUnderway() const;
-    // The tab ids of the results owed, oldest first.
-    QStringList resultTabIds() const;
     // The number of the ping whose pong the watchdog times: the oldest entry that is not a late
     // pong, when it is a pong (nothing owed on time is ahead of it); 0 otherwise.
     quint64 watchedPing() const;

@@ -285,8 +285,8 @@ void quilsocket::handleResult(QByteArray message)
 
 bool quilsocket::anythingWaiting() const
 {
-    if (!gfs::hladaneSQLfrazy.isEmpty() || m_owed.count(OwedAnswers::Kind::Pong) > 0
-        || m_owed.count(OwedAnswers::Kind::DatabaseList) > 0)
+    // A request queued, or a pong or database list owed.
+    if (!gfs::hladaneSQLfrazy.isEmpty() || m_owed.size() > m_owed.count(OwedAnswers::Kind::Result))
         return true;
     // Nothing is owed to a closed tab: the results owed are those of m_sent.
     return std::any_of(m_sent.cbegin(), m_sent.cend(),
