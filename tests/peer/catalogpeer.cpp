@@ -147,6 +147,7 @@ struct CatalogPeer::Client : public QObject
     QTimer quiet;
     QList<Chunk> outbox;
     bool busy = false;
+    bool hung = false; // answers nothing more
 };
 
 CatalogPeer::CatalogPeer(QObject *parent)
@@ -198,6 +199,12 @@ bool CatalogPeer::setBehaviour(const QString &verb, const QString &fault)
         b.twice = true;
     } else if (name == QLatin1String("before") && !value.isEmpty()) {
         b.before = value.toUtf8();
+    } else if (name == QLatin1String("skip")) {
+        b.skip = value.toInt(&ok);
+        ok = ok && b.skip >= 1;
+    } else if (name == QLatin1String("hang-after")) {
+        b.hangAfter = value.toInt(&ok);
+        ok = ok && b.hangAfter >= 1;
     } else {
         ok = false;
     }
@@ -312,9 +319,16 @@ void CatalogPeer::handleFrames(Client *client, bool quiet)
 
 void CatalogPeer::queueReply(Client *client, const Frame &frame)
 {
-    const Behaviour b = m_behaviours.value(frame.verb());
-    if (b.withhold)
+    if (client->hung)
         return;
+    Behaviour b;
+    if (auto found = m_behaviours.find(frame.verb()); found != m_behaviours.end()) {
+        ++found->seen;
+        b = *found;
+    }
+    if (b.withhold || (b.skip > 0 && b.seen == b.skip))
+        return;
+    client->hung = b.hangAfter > 0 && b.seen == b.hangAfter;
     QByteArray reply = b.raw.isEmpty() ? replyFor(frame) : b.raw;
     const QString tab = frame.field(7);
     if (!b.window.isEmpty() && b.raw.isEmpty())

@@ -72,11 +72,16 @@ public:
         bool upperTab = false; // a result echoes its tab id in capitals
         bool twice = false; // the reply is sent a second time right after the first
         QByteArray before; // sent just before the reply, when set
+        int skip = 0; // the frame of this verb with this number (from 1) gets no reply
+        // After replying to the frame of this verb with this number (from 1), the connection
+        // answers nothing more.
+        int hangAfter = 0;
+        int seen = 0; // frames of this verb received since the behaviour was set
     };
     Behaviour &behaviour(const QString &verb) { return m_behaviours[verb]; }
     // Sets a behaviour from text, as quilpeer's command line gives it: "withhold",
     // "delay=MS", "split=N" (N pieces, 200 ms apart), "close-after=BYTES", "raw=TEXT",
-    // "window=ID", "upper-tab", "twice" or "before=TEXT".
+    // "window=ID", "upper-tab", "twice", "before=TEXT", "skip=N" or "hang-after=N".
     // Returns false for a text it does not know.
     bool setBehaviour(const QString &verb, const QString &fault);
     void resetBehaviours() { m_behaviours.clear(); }

@@ -35,7 +35,9 @@ int main(int argc, char **argv)
                        "withhold, delay=MS, split=N (N pieces 200 ms apart), close-after=BYTES, "
                        "raw=TEXT, window=ID (a result names that window), upper-tab (a result "
                        "echoes its tab id in capitals), twice (the reply is sent twice) or "
-                       "before=TEXT (TEXT is sent just before the reply). For example "
+                       "before=TEXT (TEXT is sent just before the reply), skip=N (the Nth "
+                       "frame of the verb gets no reply) or hang-after=N (after the reply to the "
+                       "Nth frame of the verb, that connection answers nothing more). For example "
                        "quil-search:close-after=300 or quil-ping:withhold. May be given more "
                        "than once."),
         QStringLiteral("verb:fault"));
