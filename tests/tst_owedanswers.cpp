@@ -56,8 +56,12 @@ void tst_owedanswers::script_data()
         << QStringList { "request:A", "ping" } << "" << 2 << 1 << 0 << 0;
     QTest::newRow("the result ahead arrives: the ping is timed")
         << QStringList { "request:A", "ping", "result:A" } << "1" << 1 << 1 << 0 << 2;
-    QTest::newRow("a ping behind a list waits for it")
-        << QStringList { "getlist", "ping" } << "" << 2 << 2 << 0 << 0;
+    QTest::newRow("a ping behind a list is timed at once")
+        << QStringList { "getlist", "ping" } << "" << 2 << 2 << 0 << 2;
+    QTest::newRow("a ping behind a list and a result waits for the result")
+        << QStringList { "getlist", "request:A", "ping" } << "" << 3 << 2 << 0 << 0;
+    QTest::newRow("a ping behind a late pong and a list is timed")
+        << QStringList { "ping", "late", "getlist", "ping" } << "" << 3 << 2 << 1 << 3;
     QTest::newRow("of two pings the older is timed first")
         << QStringList { "ping", "ping" } << "" << 2 << 2 << 0 << 1;
     QTest::newRow("the older one's pong moves the watch to the newer")

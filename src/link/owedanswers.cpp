@@ -58,9 +58,10 @@ int OwedAnswers::cyclesUnderway() const
 quint64 OwedAnswers::watchedPing() const
 {
     for (const Entry &entry : m_entries) {
-        if (entry.kind == Kind::Pong && entry.late)
-            continue;
-        return entry.kind == Kind::Pong ? entry.number : 0;
+        if (entry.kind == Kind::Result)
+            return 0;
+        if (entry.kind == Kind::Pong && !entry.late)
+            return entry.number;
     }
     return 0;
 }

@@ -32,8 +32,9 @@ public:
     int latePongs() const;
     // Cycles whose database list is still to come: the pongs owed on time and the lists owed.
     int cyclesUnderway() const;
-    // The number of the ping whose pong the watchdog times: the oldest entry that is not a late
-    // pong, when it is a pong (nothing owed on time is ahead of it); 0 otherwise.
+    // The number of the ping whose pong the watchdog times: the oldest pong owed on time, unless a
+    // result is owed ahead of it (the server answers in order, and a search may take as long as
+    // it needs); 0 otherwise. A pong or database list owed ahead never holds the watch up.
     quint64 watchedPing() const;
 
 private:
