@@ -45,6 +45,14 @@ enum class AfterClose {
     WindowClosed,
 };
 
+// How a connection comes to end, and who waits on it then.
+enum class Ending {
+    SkippedPing,
+    ClosedTabQueued,
+    WrongWindowThenBrowse,
+    ConnectCutBeforeList,
+};
+
 } // namespace
 
 class TestLinkFaults : public testsupport::WindowTest
@@ -68,6 +76,9 @@ private slots:
     void busyServerIsNotBlamed_data();
     void busyServerIsNotBlamed();
     void latePongDoesNotEndNewerPingsWatch();
+    void serverHungMidCycleIsReported();
+    void connectionEndIsALossOnlyToWhoWaits_data();
+    void connectionEndIsALossOnlyToWhoWaits();
 
 private:
     // Types the text into the search field and presses Return; the new tab's list.
@@ -100,7 +111,8 @@ tablistbox *TestLinkFaults::search(mainWind *w, const QString &text)
 
 bool TestLinkFaults::waiting(tablistbox *list)
 {
-    return list->myprogresswheel && list->myprogresswheel->isVisible();
+    // The wheel of a tab in the background is not hidden, though its page is.
+    return list->myprogresswheel && !list->myprogresswheel->isHidden();
 }
 
 int TestLinkFaults::received(const QString &verb) const
@@ -503,6 +515,127 @@ void TestLinkFaults::latePongDoesNotEndNewerPingsWatch()
     QTRY_COMPARE(gfs::mojTCPsocketx->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(received(QStringLiteral("quil-search")), 2);
     QCOMPARE(m_notes.messages.size(), 1);
+}
+
+void TestLinkFaults::serverHungMidCycleIsReported()
+{
+    gfs::PREFpingLIMIT = 400;
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
+    QTRY_VERIFY(!gfs::mojTCPsocketx);
+    // The server answers the next ping, then nothing more on that connection: the search's
+    // database list never comes.
+    QVERIFY(m_catalogs->setBehaviour(QStringLiteral("quil-ping"), QStringLiteral("hang-after=1")));
+    tablistbox *first = search(w, QStringLiteral("bob"));
+    QTRY_COMPARE(received(QStringLiteral("quil-getlist")), 2);
+    QTest::qWait(200);
+    // The next search's ping goes out on the same connection and is never answered: the list
+    // owed ahead of it does not hold its watch.
+    tablistbox *second = search(w, QStringLiteral("say"));
+    QTRY_COMPARE(m_notes.messages.size(), 1);
+    QVERIFY(waiting(first));
+    QVERIFY(waiting(second));
+    QCOMPARE(w->EditField1(1)->toPlainText(), quiltimer::status_notansweredyet());
+    QCOMPARE(w->EditField1(2)->toPlainText(), quiltimer::status_notansweredyet());
+    // Connect to Server, on a server that answers again, sends both.
+    m_catalogs->resetBehaviours();
+    w->_ServerConnect_Action();
+    QTRY_VERIFY(!testsupport::filledNames(first).isEmpty());
+    QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
+    QVERIFY(testsupport::filledNames(first).first().contains(QStringLiteral("Bob")));
+    QVERIFY(testsupport::filledNames(second).first().contains(QStringLiteral("Say")));
+    QCOMPARE(m_notes.messages.size(), 1);
+    QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
+}
+
+void TestLinkFaults::connectionEndIsALossOnlyToWhoWaits_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("a skipped ping's late pong: nobody waits") << Ending::SkippedPing << 0;
+    QTest::newRow("a closed tab's queued search: nobody waits") << Ending::ClosedTabQueued << 0;
+    QTest::newRow("a tab whose result named a wrong window, after a browse fills: it waits")
+        << Ending::WrongWindowThenBrowse << 1;
+    QTest::newRow("Connect to Server cut off before the database list: the user waits")
+        << Ending::ConnectCutBeforeList << 1;
+}
+
+void TestLinkFaults::connectionEndIsALossOnlyToWhoWaits()
+{
+    QFETCH(Ending, ending);
+    QFETCH(int, messages);
+    gfs::PREFpingLIMIT = 800;
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
+    QTRY_VERIFY(!gfs::mojTCPsocketx);
+    tablistbox *first = nullptr;
+    switch (ending) {
+    case Ending::SkippedPing: {
+        // Both searches fill; the pong still owed keeps the connection up until the server
+        // ends it.
+        QVERIFY(m_catalogs->setBehaviour(QStringLiteral("quil-ping"), QStringLiteral("skip=1")));
+        first = search(w, QStringLiteral("bob"));
+        QTest::qWait(300);
+        tablistbox *second = search(w, QStringLiteral("say"));
+        QTRY_VERIFY(!testsupport::filledNames(first).isEmpty());
+        QTRY_VERIFY(!testsupport::filledNames(second).isEmpty());
+        QCOMPARE(received(QStringLiteral("quil-search")), 2);
+        QVERIFY(gfs::mojTCPsocketx->isConnected());
+        break;
+    }
+    case Ending::ClosedTabQueued: {
+        // The user closes the tab while its search still waits for the pong.
+        m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 2000;
+        search(w, QStringLiteral("bob"));
+        QTRY_COMPARE(received(QStringLiteral("quil-ping")), 2);
+        QTabBar *bar = w->CustomTabPanelTabs1()->tabBar();
+        QWidget *closeBox = bar->tabButton(0, QTabBar::RightSide);
+        if (!closeBox)
+            closeBox = bar->tabButton(0, QTabBar::LeftSide);
+        QVERIFY(closeBox);
+        QTest::mouseClick(closeBox, Qt::LeftButton);
+        QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 0);
+        QCOMPARE(gfs::hladaneSQLfrazy.size(), 1);
+        break;
+    }
+    case Ending::WrongWindowThenBrowse: {
+        // The result names a wrong window and is dropped; its tab waits on. A browse then fills,
+        // and the connection stays for the waiting tab.
+        QVERIFY(m_catalogs->setBehaviour(
+            QStringLiteral("quil-search"), QStringLiteral("window=bogus")));
+        first = search(w, QStringLiteral("bob"));
+        QTRY_COMPARE(received(QStringLiteral("quil-search")), 1);
+        QTRY_COMPARE(gfs::mojTCPsocketx->answersOwed(), 0);
+        // A double-click on a database: press and release, then the double-click.
+        QTreeWidget *databases = w->datasList();
+        const QPoint at = databases->visualItemRect(databases->topLevelItem(0)).center();
+        QTest::mouseClick(databases->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(databases->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 2);
+        QTRY_VERIFY(!testsupport::filledNames(w->tmpField(2)).isEmpty());
+        QTest::qWait(200);
+        QVERIFY(gfs::mojTCPsocketx->isConnected());
+        QVERIFY(waiting(first));
+        break;
+    }
+    case Ending::ConnectCutBeforeList:
+        m_catalogs->behaviour(QStringLiteral("quil-getlist")).closeAfterBytes = 0;
+        w->_ServerConnect_Action();
+        break;
+    }
+    QPointer<quilsocket> sock = gfs::mojTCPsocketx;
+    QVERIFY(sock);
+    if (ending != Ending::ConnectCutBeforeList)
+        m_catalogs->stop();
+    QTRY_COMPARE(sock->state(), QAbstractSocket::UnconnectedState);
+    QTest::qWait(900); // longer than the ping limit: no late report either
+    QCOMPARE(m_notes.messages.size(), messages);
+    if (ending == Ending::WrongWindowThenBrowse) {
+        // The waiting tab is told; the browse tab keeps what it shows.
+        QVERIFY(!waiting(first));
+        QCOMPARE(w->EditField1(1)->toPlainText(), quilsocket::status_closedbeforeresult());
+        QVERIFY(w->EditField1(2)->toPlainText() != quilsocket::status_closedbeforeresult());
+    }
 }
 
 QTEST_MAIN(TestLinkFaults)

@@ -73,9 +73,9 @@ void databaseList(quilsocket *sock, const QString &data)
     emit quillink::events()->databasesChanged(list.names, list.paths);
 
     if (hladaneSQLfrazy.isEmpty()) {
-        // Answers still owed on this connection (several requests in flight) keep it
-        // up; the last of them disconnects it.
-        if (sock->answersOwed() > 0)
+        // Answers still owed on this connection (several requests in flight), or a tab still
+        // waiting on it, keep it up; the last answer disconnects it.
+        if (!sock->mayEndOnPurpose())
             return;
         endConnection(sock);
         return;

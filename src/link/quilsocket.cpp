@@ -278,19 +278,31 @@ void quilsocket::handleResult(QByteArray message)
     }
     if (!routed || !answered)
         return; // dropped, or an answer to nothing owed: the connection stays as it is
-    // The connection is kept, disconnected, once no answer is owed on it any more.
-    if (m_owed.isEmpty())
+    // The connection is kept, disconnected, once nothing is owed on it and no tab waits on it.
+    if (mayEndOnPurpose())
         disconnectOnPurpose();
+}
+
+static bool anyTabOpen(const QStringList &frames)
+{
+    return std::any_of(frames.cbegin(), frames.cend(),
+        [](const QString &frame) { return tabOpen(quillink::frameTabId(frame)); });
+}
+
+bool quilsocket::mayEndOnPurpose() const
+{
+    return m_owed.isEmpty() && !anyTabOpen(m_sent);
 }
 
 bool quilsocket::anythingWaiting() const
 {
-    // A request queued, or a pong or database list owed.
-    if (!gfs::hladaneSQLfrazy.isEmpty() || m_owed.size() > m_owed.count(OwedAnswers::Kind::Result))
+    // Each queued request goes out on one cycle under way; a cycle beyond them carries none,
+    // and the user waits for its database list.
+    const qsizetype queued = gfs::mojTCPsocketx == this ? gfs::hladaneSQLfrazy.size() : 0;
+    if (m_owed.cyclesUnderway() > queued)
         return true;
-    // Nothing is owed to a closed tab: the results owed are those of m_sent.
-    return std::any_of(m_sent.cbegin(), m_sent.cend(),
-        [](const QString &frame) { return tabOpen(quillink::frameTabId(frame)); });
+    // Nothing is owed to a closed tab.
+    return anyTabOpen(waitingFrames());
 }
 
 // Tells the tab of each frame why, through the given link signal.
@@ -347,7 +359,9 @@ QStringList quilsocket::waitingFrames() const
 void quilsocket::forgetOwed()
 {
     m_owed.clear();
-    m_watchedPing = 0;
+    // Nothing owed, nothing to watch: a connection that ended with nobody waiting on it gives
+    // no watchdog report afterwards.
+    updateWatch(false);
 }
 
 bool quilsocket::lossToReport() const

@@ -47,6 +47,10 @@ public:
     QString localAddressText();
     // Answers still to come on the current connection, in the order written.
     int answersOwed() const { return m_owed.size(); }
+    // Whether the client may end this connection on its own: nothing is owed on it and no open
+    // tab waits for a request sent on it (a result that named a wrong window leaves its tab
+    // waiting, and only the connection's end or Connect to Server can tell it).
+    bool mayEndOnPurpose() const;
     // Requests written on this connection whose tab still waits for their result, oldest first.
     const QStringList &unanswered() const { return m_sent; }
     // Takes them; those whose tab is still open are returned (a new connection sends them again).
@@ -91,6 +95,9 @@ private:
     void handleMessage(QByteArray message);
     void handleResult(QByteArray message);
     void connectionEnded();
+    // Whether someone waits on this connection: an open tab whose request is queued or sent and
+    // unanswered, or a cycle under way that carries no request (Connect to Server, a new
+    // window). A late pong and a closed tab's request are waited for by nobody.
     bool anythingWaiting() const;
     // A socket error or close that loses what waits on this connection, and not the
     // client's own disconnect.
