@@ -84,6 +84,8 @@ private:
     // Types the text into the search field and presses Return; the new tab's list.
     tablistbox *search(mainWind *w, const QString &text);
     static bool waiting(tablistbox *list);
+    // Clicks the close box of the window's first tab; false when it has none.
+    static bool clickFirstTabsCloseBox(mainWind *w);
     // How many frames of this verb the server has received.
     int received(const QString &verb) const;
 };
@@ -113,6 +115,18 @@ bool TestLinkFaults::waiting(tablistbox *list)
 {
     // The wheel of a tab in the background is not hidden, though its page is.
     return list->myprogresswheel && !list->myprogresswheel->isHidden();
+}
+
+bool TestLinkFaults::clickFirstTabsCloseBox(mainWind *w)
+{
+    QTabBar *bar = w->CustomTabPanelTabs1()->tabBar();
+    QWidget *closeBox = bar->tabButton(0, QTabBar::RightSide);
+    if (!closeBox)
+        closeBox = bar->tabButton(0, QTabBar::LeftSide);
+    if (!closeBox)
+        return false;
+    QTest::mouseClick(closeBox, Qt::LeftButton);
+    return true;
 }
 
 int TestLinkFaults::received(const QString &verb) const
@@ -378,12 +392,7 @@ void TestLinkFaults::nothingOwedToClosedTab()
     if (after == AfterClose::WindowClosed) {
         asking->close();
     } else {
-        QTabBar *bar = w->CustomTabPanelTabs1()->tabBar();
-        QWidget *closeBox = bar->tabButton(0, QTabBar::RightSide);
-        if (!closeBox)
-            closeBox = bar->tabButton(0, QTabBar::LeftSide);
-        QVERIFY(closeBox);
-        QTest::mouseClick(closeBox, Qt::LeftButton);
+        QVERIFY(clickFirstTabsCloseBox(w));
         QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 0);
     }
     QPointer<quilsocket> sock = gfs::mojTCPsocketx;
@@ -588,12 +597,7 @@ void TestLinkFaults::connectionEndIsALossOnlyToWhoWaits()
         m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 2000;
         search(w, QStringLiteral("bob"));
         QTRY_COMPARE(received(QStringLiteral("quil-ping")), 2);
-        QTabBar *bar = w->CustomTabPanelTabs1()->tabBar();
-        QWidget *closeBox = bar->tabButton(0, QTabBar::RightSide);
-        if (!closeBox)
-            closeBox = bar->tabButton(0, QTabBar::LeftSide);
-        QVERIFY(closeBox);
-        QTest::mouseClick(closeBox, Qt::LeftButton);
+        QVERIFY(clickFirstTabsCloseBox(w));
         QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 0);
         QCOMPARE(gfs::hladaneSQLfrazy.size(), 1);
         break;
