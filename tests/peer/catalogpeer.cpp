@@ -164,7 +164,17 @@ CatalogPeer::~CatalogPeer()
 
 bool CatalogPeer::listen(quint16 port)
 {
+    releasePort();
     return m_server->listen(QHostAddress::LocalHost, port);
+}
+
+void CatalogPeer::releasePort()
+{
+    if (m_portHolder) {
+        m_portHolder->abort();
+        delete m_portHolder;
+        m_portHolder = nullptr;
+    }
 }
 
 bool CatalogPeer::setBehaviour(const QString &verb, const QString &fault)
@@ -213,10 +223,22 @@ bool CatalogPeer::setBehaviour(const QString &verb, const QString &fault)
 
 void CatalogPeer::stop()
 {
+    const quint16 port = m_server->serverPort();
     m_server->close();
     for (Client *client : QList<Client *>(m_clients)) {
         if (client->socket)
             client->socket->abort();
+    }
+    // A socket bound to the port and not listening keeps it from other processes (another
+    // test's server, or a client's outgoing connection) while connections to it are refused.
+    // Bound without address reuse first, so that not even a server listening on it by number
+    // can share it; with reuse when a closed connection of this port still lingers.
+    if (port != 0 && !m_portHolder) {
+        m_portHolder = new QTcpSocket(this);
+        if (!m_portHolder->bind(QHostAddress::LocalHost, port, QAbstractSocket::DontShareAddress)
+            && !m_portHolder->bind(
+                QHostAddress::LocalHost, port, QAbstractSocket::ReuseAddressHint))
+            releasePort();
     }
 }
 

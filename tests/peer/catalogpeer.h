@@ -46,7 +46,8 @@ public:
     bool listen(quint16 port = 0);
     quint16 port() const;
     // The server goes down: it stops listening and drops every connection. listen() on
-    // the same port brings it back.
+    // the same port brings it back; until then the port stays held, so that no other process
+    // takes it in between, and connections to it are refused.
     void stop();
 
     // Loads every catalog file of the folder, in file-name order.
@@ -108,6 +109,7 @@ private:
     void handleFrames(Client *client, bool quiet);
     void queueReply(Client *client, const Frame &frame);
     void pump(Client *client);
+    void releasePort();
 
     QByteArray answer(const QString &action, const QByteArray &extra = QByteArray()) const;
     QByteArray result(const Frame &frame) const;
@@ -116,6 +118,7 @@ private:
     const CatalogDb *database(const QString &id) const;
 
     QTcpServer *m_server;
+    QTcpSocket *m_portHolder = nullptr; // bound to the port after stop(), never listening
     QList<CatalogDb *> m_databases;
     QList<Client *> m_clients;
     QHash<QString, Behaviour> m_behaviours;
