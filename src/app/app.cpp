@@ -26,7 +26,13 @@ app *app::instance()
     return object;
 }
 
+static void exitEventLoop()
+{
+    QCoreApplication::exit(0);
+}
+
 app::app()
+    : endEventLoop(exitEventLoop)
 {
     // The application's own menu commands; the ones that open windows are bound at start-up.
     Menu *menu = Menu::instance();
@@ -111,7 +117,7 @@ bool app::Event_UnhandledException(const std::exception &failure)
 
 bool app::_FileQuit_Action()
 {
-    QCoreApplication::exit(0);
+    endEventLoop();
     return false;
 }
 
@@ -127,4 +133,5 @@ void app::resetForTests()
     remdatabasespaths.clear();
     vyberVsetkoEF.clear();
     m_settingsFolder.clear();
+    endEventLoop = exitEventLoop;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 
 class app : public QObject
 {
@@ -30,6 +31,8 @@ public:
 
     // Whether closing the last main window quits (true in the program, false in tests).
     bool quitOnLastMainWindow = false;
+    // What Quit does: ends the event loop. Tests record the request in its place.
+    std::function<void()> endEventLoop;
 
     // Binds the window commands of the menu bar, reads or writes the settings and opens the
     // first main window.
@@ -50,7 +53,7 @@ public:
     // Called by a main window after it removed itself from gfs::mnws.
     void mainWindowClosed();
 
-    // Forgets the shared lists (for tests).
+    // Forgets the shared lists and puts Quit back to ending the event loop (for tests).
     void resetForTests();
 
 private:

@@ -27,6 +27,12 @@ Menu::Menu()
     QAction *quit = addItem(
         file, QStringLiteral("FileQuit"), apptexts::kFileQuit(), QStringLiteral("Ctrl+Q"));
     quit->setMenuRole(QAction::QuitRole);
+    // The application's own commands answer their keys whichever of its windows is in front,
+    // as one application menu bar would; the other items' keys act only in a window that
+    // shows the menu bar. Each item is one action shared by every window's bar, so a key is
+    // never claimed twice, and a modal box still blocks it (the bars are behind the box).
+    find(QStringLiteral("FileNewDBWindow"))->setShortcutContext(Qt::ApplicationShortcut);
+    quit->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenu *edit = addMenu(QStringLiteral("UntitledMenu2"), QStringLiteral("Edit"));
     addItem(edit, QStringLiteral("EditCut"), apptexts::kEditCut(), QStringLiteral("Ctrl+X"));
