@@ -385,6 +385,13 @@ void TestListActions::localItemLookup()
     QVERIFY(!relative.found && !relative.exists);
     QVERIFY(!real.item(QString()).found);
     QVERIFY(!real.item(m_dir.filePath(QStringLiteral("gone"))).exists);
+    // A last step "." or ".." and the root itself are folders the file system resolves.
+    const platform::LocalItem dot = real.item(m_dir.filePath(QStringLiteral("Trips/.")));
+    QVERIFY(dot.exists && dot.folder);
+    QCOMPARE(dot.shownFolder(), QDir::cleanPath(m_dir.filePath(QStringLiteral("Trips"))));
+    const platform::LocalItem root = real.item(QStringLiteral("//"));
+    QVERIFY(root.exists && root.folder);
+    QCOMPARE(root.shownFolder(), QStringLiteral("/"));
 }
 
 // The row's local item resolved for real against a folder that holds a link, and the file

@@ -26,7 +26,8 @@ LocalItem LocalFiles::item(const QString &path)
     const QString name = path.mid(cut + 1, end - cut - 1);
 
     // The folder part goes through the file system (links and ".." as the system follows
-    // them); the last name is kept as it is, unless it is itself a step ("", "." or "..").
+    // them); the last name is kept as it is, unless it is a step itself ("." or "..") or
+    // there is none (the root).
     if (name.isEmpty() || name == u"." || name == u"..") {
         item.path = QFileInfo(path.left(end)).canonicalFilePath();
     } else {
