@@ -21,6 +21,7 @@
 #include "settings/textfunctions.h"
 #include "support/windowfixture.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
 #include <QMenu>
@@ -114,9 +115,20 @@ QString with(const QString &text, const QString &root)
     return out.replace(QStringLiteral("%R"), root);
 }
 
+// Takes the place of the desktop's launcher for file links: records each link it is handed.
+class FileLinkRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList links;
+public slots:
+    void open(const QUrl &url) { links << url.toString(); }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(results::TabKind)
 
 class TestListActions : public testsupport::WindowTest
 {
@@ -133,6 +145,8 @@ private slots:
     void doubleClick_data();
     void doubleClick();
     void localItemLookup();
+    void localItemResolvedOnce_data();
+    void localItemResolvedOnce();
 
     void browseStepsFromTheList();
     void kindComesFromTheListAfterEarlierTabClosed();
@@ -149,6 +163,8 @@ private:
 
     testsupport::RecordingLocalFiles m_files;
     QTemporaryDir m_dir;
+    // fs/lnk is a link to other/dir: "fs/lnk/.." is other, not fs.
+    QTemporaryDir m_links;
 };
 
 void TestListActions::initTestCase()
@@ -158,6 +174,17 @@ void TestListActions::initTestCase()
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("Trips")));
     QFile file(m_dir.filePath(QStringLiteral("a.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly));
+
+    QVERIFY(m_links.isValid());
+    const QDir links(m_links.path());
+    QVERIFY(links.mkpath(QStringLiteral("fs")) && links.mkpath(QStringLiteral("other/dir")));
+    QVERIFY(QFile::link(
+        links.filePath(QStringLiteral("other/dir")), links.filePath(QStringLiteral("fs/lnk"))));
+    for (const char *name :
+        { "fs/target.txt", "other/target.txt", "fs/only-in-fs.txt", "other/only-in-other.txt" }) {
+        QFile f(links.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
 }
 
 void TestListActions::init()
@@ -358,6 +385,101 @@ void TestListActions::localItemLookup()
     QVERIFY(!relative.found && !relative.exists);
     QVERIFY(!real.item(QString()).found);
     QVERIFY(!real.item(m_dir.filePath(QStringLiteral("gone"))).exists);
+    // A last step "." or ".." and the root itself are folders the file system resolves.
+    const platform::LocalItem dot = real.item(m_dir.filePath(QStringLiteral("Trips/.")));
+    QVERIFY(dot.exists && dot.folder);
+    QCOMPARE(dot.shownFolder(), QDir::cleanPath(m_dir.filePath(QStringLiteral("Trips"))));
+    const platform::LocalItem root = real.item(QStringLiteral("//"));
+    QVERIFY(root.exists && root.folder);
+    QCOMPARE(root.shownFolder(), QStringLiteral("/"));
+}
+
+// The row's local item resolved for real against a folder that holds a link, and the file
+// links the launcher is handed: the file opened, or the folder shown with the Option key.
+void TestListActions::localItemResolvedOnce_data()
+{
+    QTest::addColumn<TabKind>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("events");
+    const QStringList none;
+    const QStringList beep { QStringLiteral("beep") };
+    const TabKind S = TabKind::Search, B = TabKind::Browse;
+    const auto row = [](const char *name, TabKind kind, const char *path, const char *itemName,
+                         bool option, const QStringList &links, const QStringList &events) {
+        QTest::newRow(name) << kind << QString::fromUtf8(path) << QString::fromUtf8(itemName)
+                            << option << links << events;
+    };
+
+    // "fs/lnk/.." is where the link leads back from: other, whatever the text says.
+    row("lnk/.. in the path", S, "%R/fs/lnk/../", "target.txt", false,
+        { "file://%R/other/target.txt" }, none);
+    row("lnk/.. in the path, option", S, "%R/fs/lnk/../", "target.txt", true, { "file://%R/other" },
+        none);
+    row("../ in the name", S, "%R/fs/lnk/", "../target.txt", false,
+        { "file://%R/other/target.txt" }, none);
+    row("../ in the name, option", S, "%R/fs/lnk/", "../target.txt", true, { "file://%R/other" },
+        none);
+    row("only where the path leads", S, "%R/fs/lnk/../", "only-in-other.txt", false,
+        { "file://%R/other/only-in-other.txt" }, none);
+    row("only where the text leads: missing", S, "%R/fs/lnk/../", "only-in-fs.txt", false, none,
+        beep);
+    row("only where the text leads, option", S, "%R/fs/lnk/../", "only-in-fs.txt", true, none,
+        none);
+    row(".. as the name: the folder it leads to", S, "%R/fs/lnk/", "..", true,
+        { "file://%R/other" }, none);
+    row("B lnk/.. in the path", B, "%R/fs/lnk/../", "target.txt", false,
+        { "file://%R/other/target.txt" }, none);
+    row("B lnk/.. in the path, option", B, "%R/fs/lnk/../", "target.txt", true,
+        { "file://%R/other" }, none);
+
+    // Paths without links or "..": as they always opened.
+    row("plain", S, "%R/fs/", "target.txt", false, { "file://%R/fs/target.txt" }, none);
+    row("plain, option", S, "%R/fs/", "target.txt", true, { "file://%R/fs" }, none);
+    row("folder with a closing separator, option", S, "%R/", "fs/", true, { "file://%R/fs" }, none);
+    row("file with a closing separator: missing", S, "%R/fs/", "target.txt/", false, none, beep);
+    row("plain missing", S, "%R/fs/", "gone.txt", false, none, beep);
+
+    // A picture built into the program is no local file: no item found.
+    row("resource", S, ":/pictures/", "176.png", false, none, beep);
+    row("resource, option", S, ":/pictures/", "176.png", true, none, none);
+    row("B resource", B, ":/pictures/", "176.png", false, none, none);
+    row("B resource, option", B, ":/pictures/", "176.png", true, none, beep);
+}
+
+void TestListActions::localItemResolvedOnce()
+{
+    QFETCH(TabKind, kind);
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QFETCH(bool, option);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, events);
+    QVERIFY(QFile::exists(QStringLiteral(":/pictures/176.png")));
+
+    // The real lookup and launch; only the desktop's launcher is replaced.
+    FileLinkRecorder launcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &launcher, "open");
+    platform::setLocalFiles(nullptr);
+    const auto restore = qScopeGuard([this] {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        platform::setLocalFiles(&m_files);
+    });
+
+    const QString root = QFileInfo(m_links.path()).canonicalFilePath();
+    SelectedRow row;
+    row.picture = RowPicture::File;
+    row.mark = QStringLiteral("/");
+    row.path = with(path, root);
+    row.name = row.fullName = name;
+    results::doubleClickAction(kind, &row, option, kTemplate);
+
+    QCOMPARE(m_notes.events, events);
+    for (QString &link : links)
+        link = with(link, root);
+    QCOMPARE(launcher.links, links);
 }
 
 // Window tests.

@@ -10,10 +10,10 @@ namespace platform {
 // What the file system holds at a path.
 struct LocalItem
 {
-    bool found = false; // the path is an absolute local path
+    bool found = false; // the path is an absolute path on the local file system
     bool exists = false;
     bool folder = false;
-    QString path; // the absolute path, cleaned
+    QString path; // the item as the file system resolves it; empty when its folder is not there
     QString parentFolder; // the folder that holds the item
 
     // The folder the file manager shows for the item: the item itself when it is a
@@ -25,8 +25,10 @@ class LocalFiles
 {
 public:
     virtual ~LocalFiles() = default;
-    // Only an absolute path counts as found; a relative one is never resolved against the
-    // working folder.
+    // Only an absolute local path counts as found; a relative one is never resolved against
+    // the working folder, and a path into the program's resources is none. The folder part is
+    // resolved through the file system (links and ".." as the system follows them), the last
+    // name kept as written: the one path to check, open and show. Nothing is cleaned as text.
     virtual LocalItem item(const QString &path);
     // Opens the item with the application the desktop associates with it. False when that
     // could not be done.
