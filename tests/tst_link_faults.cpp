@@ -49,6 +49,7 @@ enum class AfterClose {
 enum class Ending {
     SkippedPing,
     ClosedTabQueued,
+    ClosedTabRefused,
     WrongWindowThenBrowse,
     ConnectCutBeforeList,
 };
@@ -563,6 +564,8 @@ void TestLinkFaults::connectionEndIsALossOnlyToWhoWaits_data()
     QTest::addColumn<int>("messages");
     QTest::newRow("a skipped ping's late pong: nobody waits") << Ending::SkippedPing << 0;
     QTest::newRow("a closed tab's queued search: nobody waits") << Ending::ClosedTabQueued << 0;
+    QTest::newRow("a closed tab's search, the connection refused: nobody waits")
+        << Ending::ClosedTabRefused << 0;
     QTest::newRow("a tab whose result named a wrong window, after a browse fills: it waits")
         << Ending::WrongWindowThenBrowse << 1;
     QTest::newRow("Connect to Server cut off before the database list: the user waits")
@@ -602,6 +605,12 @@ void TestLinkFaults::connectionEndIsALossOnlyToWhoWaits()
         QCOMPARE(gfs::hladaneSQLfrazy.size(), 1);
         break;
     }
+    case Ending::ClosedTabRefused:
+        // The server is down; the user closes the tab before the refusal arrives.
+        m_catalogs->stop();
+        search(w, QStringLiteral("bob"));
+        QVERIFY(clickFirstTabsCloseBox(w));
+        break;
     case Ending::WrongWindowThenBrowse: {
         // The result names a wrong window and is dropped; its tab waits on. A browse then fills,
         // and the connection stays for the waiting tab.
@@ -629,7 +638,7 @@ void TestLinkFaults::connectionEndIsALossOnlyToWhoWaits()
     }
     QPointer<quilsocket> sock = gfs::mojTCPsocketx;
     QVERIFY(sock);
-    if (ending != Ending::ConnectCutBeforeList)
+    if (ending != Ending::ConnectCutBeforeList && ending != Ending::ClosedTabRefused)
         m_catalogs->stop();
     QTRY_COMPARE(sock->state(), QAbstractSocket::UnconnectedState);
     QTest::qWait(900); // longer than the ping limit: no late report either

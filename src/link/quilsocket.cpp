@@ -413,6 +413,10 @@ void quilsocket::Event_Error(QAbstractSocket::SocketError error)
 {
     if (lossToReport())
         giveUp(errorReport(error, address, mojecislo), whyForError(error), true);
+    // A connection refused or never made ends without a close: nothing more can arrive, so
+    // nothing is owed or watched, and nobody who does not wait gets a watchdog report later.
+    if (state() == UnconnectedState)
+        forgetOwed();
 }
 
 void quilsocket::connectionEnded()
