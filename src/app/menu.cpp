@@ -19,8 +19,8 @@ Menu *Menu::instance()
 Menu::Menu()
 {
     QMenu *file = addMenu(QStringLiteral("UntitledMenu3"), QStringLiteral("File"));
-    addItem(file, QStringLiteral("FileNewDBWindow"), QStringLiteral("New Quillarium Client Window"),
-        QStringLiteral("Ctrl+N"));
+    QAction *newWindow = addItem(file, QStringLiteral("FileNewDBWindow"),
+        QStringLiteral("New Quillarium Client Window"), QStringLiteral("Ctrl+N"));
     addItem(file, QStringLiteral("WindowCloseZelW"), QStringLiteral("Close Search or Browser Tab"),
         QStringLiteral("Ctrl+W"));
     addItem(file, QStringLiteral("UntitledSeparator"), QStringLiteral("-"), QString());
@@ -31,7 +31,7 @@ Menu::Menu()
     // as one application menu bar would; the other items' keys act only in a window that
     // shows the menu bar. Each item is one action shared by every window's bar, so a key is
     // never claimed twice, and a modal box still blocks it (the bars are behind the box).
-    find(QStringLiteral("FileNewDBWindow"))->setShortcutContext(Qt::ApplicationShortcut);
+    newWindow->setShortcutContext(Qt::ApplicationShortcut);
     quit->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenu *edit = addMenu(QStringLiteral("UntitledMenu2"), QStringLiteral("Edit"));

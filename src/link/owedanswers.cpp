@@ -38,12 +38,6 @@ void OwedAnswers::markPongsLate()
     }
 }
 
-int OwedAnswers::count(Kind kind) const
-{
-    return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
-        [kind](const Entry &entry) { return entry.kind == kind; }));
-}
-
 int OwedAnswers::latePongs() const
 {
     return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
@@ -52,7 +46,9 @@ int OwedAnswers::latePongs() const
 
 int OwedAnswers::cyclesUnderway() const
 {
-    return count(Kind::Pong) - latePongs() + count(Kind::DatabaseList);
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const Entry &entry) {
+        return entry.kind == Kind::DatabaseList || (entry.kind == Kind::Pong && !entry.late);
+    }));
 }
 
 quint64 OwedAnswers::watchedPing() const

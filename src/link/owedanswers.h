@@ -28,7 +28,6 @@ public:
 
     bool isEmpty() const { return m_entries.isEmpty(); }
     int size() const { return int(m_entries.size()); }
-    int count(Kind kind) const;
     int latePongs() const;
     // Cycles whose database list is still to come: the pongs owed on time and the lists owed.
     int cyclesUnderway() const;

@@ -87,8 +87,9 @@ private:
     bool writeFrame(const QString &frame);
     // Crosses off what an arriving message answers; false when it answers nothing owed.
     bool crossOff(OwedAnswers::Kind kind, const QString &tabId = QString());
-    // The watchdog times the pong of the oldest ping owed with nothing owed on time ahead of it:
-    // from that ping, or from the arrival of the last answer ahead of it. Off when there is none.
+    // The watchdog times the pong of the oldest ping owed on time with no result owed ahead of
+    // it: from that ping, or from the arrival of the last answer ahead of it. Off when there is
+    // none.
     void updateWatch(bool afterArrival);
     // The request of this tab id waits no longer on this connection.
     void strikeOff(const QString &tabId);

@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <sqlite3.h>
+#include <utility>
 
 namespace peer {
 
@@ -170,11 +171,7 @@ bool CatalogPeer::listen(quint16 port)
 
 void CatalogPeer::releasePort()
 {
-    if (m_portHolder) {
-        m_portHolder->abort();
-        delete m_portHolder;
-        m_portHolder = nullptr;
-    }
+    delete std::exchange(m_portHolder, nullptr); // closes the socket
 }
 
 bool CatalogPeer::setBehaviour(const QString &verb, const QString &fault)

@@ -34,7 +34,7 @@ int main(int argc, char **argv)
         QStringLiteral("How the replies to VERB go wrong, for trying the client by hand: "
                        "withhold, delay=MS, split=N (N pieces 200 ms apart), close-after=BYTES, "
                        "raw=TEXT, window=ID (a result names that window), upper-tab (a result "
-                       "echoes its tab id in capitals), twice (the reply is sent twice) or "
+                       "echoes its tab id in capitals), twice (the reply is sent twice), "
                        "before=TEXT (TEXT is sent just before the reply), skip=N (the Nth "
                        "frame of the verb gets no reply) or hang-after=N (after the reply to the "
                        "Nth frame of the verb, that connection answers nothing more). For example "
