@@ -1,5 +1,5 @@
 // What a connection is owed: what each arriving message crosses off, which pongs are late,
-// the cycles under way and the ping the watchdog times.
+// the cycles under way, the ping the watchdog times, and whether the user waits for a cycle.
 #include "link/owedanswers.h"
 
 #include <QtTest>
@@ -12,7 +12,43 @@ class tst_owedanswers : public QObject
 private slots:
     void script_data();
     void script();
+    void waitedCycles_data();
+    void waitedCycles();
 };
+
+// Runs the steps on the ledger; returns one character per arrival: '1' crossed off, 'w' crossed
+// off what a waited cycle owed, '0' nothing crossed off. Empty, with a failure, on a bad step.
+static QString run(OwedAnswers &ledger, const QStringList &steps)
+{
+    QString got;
+    const auto crossOff = [&ledger, &got](Kind kind, const QString &tab) {
+        bool waited = false;
+        got += ledger.crossOff(kind, tab, &waited) ? (waited ? 'w' : '1') : '0';
+    };
+    for (const QString &step : steps) {
+        QString verb = step.section(QLatin1Char(':'), 0, 0);
+        const QString tab = step.section(QLatin1Char(':'), 1);
+        const bool waited = verb.endsWith(QLatin1Char('!'));
+        verb.chop(waited ? 1 : 0);
+        if (verb == QLatin1String("ping"))
+            ledger.expect(Kind::Pong, QString(), waited);
+        else if (verb == QLatin1String("getlist"))
+            ledger.expect(Kind::DatabaseList, QString(), waited);
+        else if (verb == QLatin1String("request"))
+            ledger.expect(Kind::Result, tab, waited);
+        else if (verb == QLatin1String("late"))
+            ledger.markPongsLate();
+        else if (verb == QLatin1String("pong"))
+            crossOff(Kind::Pong, QString());
+        else if (verb == QLatin1String("list"))
+            crossOff(Kind::DatabaseList, QString());
+        else if (verb == QLatin1String("result"))
+            crossOff(Kind::Result, tab);
+        else
+            qFatal("bad step %s", qPrintable(step));
+    }
+    return got;
+}
 
 void tst_owedanswers::script_data()
 {
@@ -94,33 +130,45 @@ void tst_owedanswers::script()
     QFETCH(int, watched);
 
     OwedAnswers ledger;
-    QString got;
-    for (const QString &step : std::as_const(steps)) {
-        const QString verb = step.section(QLatin1Char(':'), 0, 0);
-        const QString tab = step.section(QLatin1Char(':'), 1);
-        if (verb == QLatin1String("ping"))
-            ledger.expect(Kind::Pong);
-        else if (verb == QLatin1String("getlist"))
-            ledger.expect(Kind::DatabaseList);
-        else if (verb == QLatin1String("request"))
-            ledger.expect(Kind::Result, tab);
-        else if (verb == QLatin1String("late"))
-            ledger.markPongsLate();
-        else if (verb == QLatin1String("pong"))
-            got += ledger.crossOff(Kind::Pong) ? '1' : '0';
-        else if (verb == QLatin1String("list"))
-            got += ledger.crossOff(Kind::DatabaseList) ? '1' : '0';
-        else if (verb == QLatin1String("result"))
-            got += ledger.crossOff(Kind::Result, tab) ? '1' : '0';
-        else
-            QFAIL(qPrintable(step));
-    }
-    QCOMPARE(got, crossed);
+    QCOMPARE(run(ledger, steps), crossed);
     QCOMPARE(ledger.size(), owed);
     QCOMPARE(ledger.isEmpty(), owed == 0);
     QCOMPARE(ledger.cyclesUnderway(), cycles);
     QCOMPARE(ledger.latePongs(), late);
     QCOMPARE(ledger.watchedPing(), quint64(watched));
+}
+
+void tst_owedanswers::waitedCycles_data()
+{
+    // Steps as above; "ping!", "getlist!" and "request!" are written for a cycle the user
+    // waits for (Connect to Server, a new window). waited: whether such a cycle is under way.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("crossed");
+    QTest::addColumn<bool>("waited");
+
+    QTest::newRow("its ping is owed") << QStringList { "ping!" } << "" << true;
+    QTest::newRow("its pong says it was waited for")
+        << QStringList { "ping!", "pong" } << "w" << false;
+    QTest::newRow("its list is owed") << QStringList { "ping!", "pong", "getlist!" } << "w" << true;
+    QTest::newRow("its list arrives")
+        << QStringList { "ping!", "pong", "getlist!", "list" } << "ww" << false;
+    QTest::newRow("its pong late") << QStringList { "ping!", "late" } << "" << false;
+    QTest::newRow("an older ping's pong leaves it owed")
+        << QStringList { "ping", "ping!", "pong" } << "1" << true;
+    QTest::newRow("a request's cycle") << QStringList { "ping", "pong", "getlist" } << "1" << false;
+    QTest::newRow("a request is never owed as waited")
+        << QStringList { "request!:A" } << "" << false;
+}
+
+void tst_owedanswers::waitedCycles()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, crossed);
+    QFETCH(bool, waited);
+
+    OwedAnswers ledger;
+    QCOMPARE(run(ledger, steps), crossed);
+    QCOMPARE(ledger.waitedCycleUnderway(), waited);
 }
 
 QTEST_MAIN(tst_owedanswers)

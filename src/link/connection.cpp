@@ -125,6 +125,8 @@ void pripojma()
     if (mojTCPsocketx)
         hladaneSQLfrazy = mojTCPsocketx->takeUnanswered() + hladaneSQLfrazy;
     makeConnectionObjects();
+    // The user waits for this cycle's database list, whether or not it carries a request.
+    mojTCPsocketx->startWaitedCycle();
     connakcie(mojTCPsocketx, QStringLiteral("quil-ping"), QString());
 }
 

@@ -15,8 +15,9 @@ namespace gfs {
 void connakcie(quilsocket *sock, const QString &verb, const QString &data);
 
 // Replaces the connection and its watchdog by new ones for the default server (the old
-// socket is aborted, the old watchdog stopped, both released) and pings. Requests whose
-// results were still owed on the old connection go back to the front of the queue.
+// socket is aborted, the old watchdog stopped, both released) and pings; the user waits for
+// that cycle's database list. Requests of open tabs whose results were still owed on the old
+// connection go back to the front of the queue.
 void pripojma();
 
 // Makes a new socket and a watchdog, armed when a server is set up, for the default server and

@@ -116,18 +116,20 @@ bool quilsocket::writePing(const QString &frame)
     // A cycle that starts with nothing owed is a new episode: its loss is reported anew.
     if (m_owed.isEmpty() && m_sent.isEmpty())
         m_reported = false;
+    const bool waited = std::exchange(m_nextCycleWaited, false);
     if (!writeFrame(frame))
         return false;
-    m_owed.expect(OwedAnswers::Kind::Pong);
+    m_owed.expect(OwedAnswers::Kind::Pong, QString(), waited);
     updateWatch(false);
     return true;
 }
 
 bool quilsocket::writeGetlist(const QString &frame)
 {
+    const bool waited = std::exchange(m_nextCycleWaited, false);
     if (!writeFrame(frame))
         return false;
-    m_owed.expect(OwedAnswers::Kind::DatabaseList);
+    m_owed.expect(OwedAnswers::Kind::DatabaseList, QString(), waited);
     return true;
 }
 
@@ -140,9 +142,9 @@ bool quilsocket::writeRequest(const QString &frame)
     return true;
 }
 
-bool quilsocket::crossOff(OwedAnswers::Kind kind, const QString &tabId)
+bool quilsocket::crossOff(OwedAnswers::Kind kind, const QString &tabId, bool *waited)
 {
-    if (!m_owed.crossOff(kind, tabId))
+    if (!m_owed.crossOff(kind, tabId, waited))
         return false;
     updateWatch(true);
     return true;
@@ -246,8 +248,12 @@ void quilsocket::handleMessage(QByteArray message)
         // An answer to nothing owed (a second pong for one ping, say) carries on no cycle.
         if (textEquals(answer.action, QStringLiteral("quil-pong"))) {
             // Crossing off the pong moves the watch on to the next ping owed, or switches it off.
-            if (crossOff(OwedAnswers::Kind::Pong))
+            // The cycle goes on as waited as it began.
+            bool waited = false;
+            if (crossOff(OwedAnswers::Kind::Pong, QString(), &waited)) {
+                m_nextCycleWaited = waited;
                 gfs::connakcie(this, QStringLiteral("quil-pong"), QString());
+            }
         } else if (textEquals(answer.action, QStringLiteral("quil-dbzoznam"))) {
             if (crossOff(OwedAnswers::Kind::DatabaseList))
                 gfs::connakcie(this, QStringLiteral("quil-dbzoznam"), answer.databases);
@@ -296,10 +302,8 @@ bool quilsocket::mayEndOnPurpose() const
 
 bool quilsocket::anythingWaiting() const
 {
-    // Each queued request goes out on one cycle under way; a cycle beyond them carries none,
-    // and the user waits for its database list.
-    const qsizetype queued = gfs::mojTCPsocketx == this ? gfs::hladaneSQLfrazy.size() : 0;
-    if (m_owed.cyclesUnderway() > queued)
+    // The user waits for the database list of Connect to Server or of a new window.
+    if (m_owed.waitedCycleUnderway())
         return true;
     // Nothing is owed to a closed tab.
     return anyTabOpen(waitingFrames());

@@ -33,6 +33,9 @@ public:
     // Connects to address and port unless connected or already connecting. The receive
     // buffer starts empty on every new connection. Nothing happens without a server.
     void connectToServer();
+    // The next ping starts a cycle the user waits for though it carries no request of its own
+    // (Connect to Server, a new window): its loss is reported until its database list comes.
+    void startWaitedCycle() { m_nextCycleWaited = true; }
     // Each writes one frame in one write as UTF-8, and its answer is owed. They return false
     // when nothing could carry the frame (no connection under way).
     // A ping of a new cycle: a pong is owed, and the watchdog times it.
@@ -86,7 +89,8 @@ public:
 private:
     bool writeFrame(const QString &frame);
     // Crosses off what an arriving message answers; false when it answers nothing owed.
-    bool crossOff(OwedAnswers::Kind kind, const QString &tabId = QString());
+    // *waited tells whether it was owed to a waited cycle.
+    bool crossOff(OwedAnswers::Kind kind, const QString &tabId = QString(), bool *waited = nullptr);
     // The watchdog times the pong of the oldest ping owed on time with no result owed ahead of
     // it: from that ping, or from the arrival of the last answer ahead of it. Off when there is
     // none.
@@ -97,8 +101,8 @@ private:
     void handleResult(QByteArray message);
     void connectionEnded();
     // Whether someone waits on this connection: an open tab whose request is queued or sent and
-    // unanswered, or a cycle under way that carries no request (Connect to Server, a new
-    // window). A late pong and a closed tab's request are waited for by nobody.
+    // unanswered, or a cycle of Connect to Server or of a new window under way. A late pong, a
+    // closed tab's request and the cycle started for it are waited for by nobody.
     bool anythingWaiting() const;
     // A socket error or close that loses what waits on this connection, and not the
     // client's own disconnect.
@@ -110,6 +114,7 @@ private:
     MessageBuffer m_buffer;
     OwedAnswers m_owed;
     quint64 m_watchedPing = 0; // the ping whose pong the watchdog times; 0 for none
+    bool m_nextCycleWaited = false; // the next ping or getlist written is of a waited cycle
     QStringList m_sent;
     bool m_closingOnPurpose = false;
     bool m_reported = false; // a lost request was reported on this connection
