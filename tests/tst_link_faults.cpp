@@ -54,6 +54,15 @@ enum class Ending {
     ConnectCutBeforeList,
 };
 
+// What follows once the user has closed a tab whose search is still queued.
+enum class Withdrawn {
+    NextSearchAfterLossFreeEnd,
+    ConnectToServerGone,
+    ConnectToServerUp,
+    OpenTabsSearchBehind,
+    OpenTabsSearchBehindLost,
+};
+
 } // namespace
 
 class TestLinkFaults : public testsupport::WindowTest
@@ -80,6 +89,8 @@ private slots:
     void serverHungMidCycleIsReported();
     void connectionEndIsALossOnlyToWhoWaits_data();
     void connectionEndIsALossOnlyToWhoWaits();
+    void closedTabsQueuedRequestNeverGoesOut_data();
+    void closedTabsQueuedRequestNeverGoesOut();
 
 private:
     // Types the text into the search field and presses Return; the new tab's list.
@@ -602,7 +613,7 @@ void TestLinkFaults::connectionEndIsALossOnlyToWhoWaits()
         QTRY_COMPARE(received(QStringLiteral("quil-ping")), 2);
         QVERIFY(clickFirstTabsCloseBox(w));
         QCOMPARE(w->CustomTabPanelTabs1()->tabCount(), 0);
-        QCOMPARE(gfs::hladaneSQLfrazy.size(), 1);
+        QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
         break;
     }
     case Ending::ClosedTabRefused:
@@ -649,6 +660,104 @@ void TestLinkFaults::connectionEndIsALossOnlyToWhoWaits()
         QCOMPARE(w->EditField1(1)->toPlainText(), quilsocket::status_closedbeforeresult());
         QVERIFY(w->EditField1(2)->toPlainText() != quilsocket::status_closedbeforeresult());
     }
+}
+
+void TestLinkFaults::closedTabsQueuedRequestNeverGoesOut_data()
+{
+    QTest::addColumn<Withdrawn>("then");
+    QTest::newRow("the server goes and comes back: the next search goes out alone")
+        << Withdrawn::NextSearchAfterLossFreeEnd;
+    QTest::newRow("the server goes: Connect to Server is told at once")
+        << Withdrawn::ConnectToServerGone;
+    QTest::newRow("Connect to Server sends nothing of the closed tab")
+        << Withdrawn::ConnectToServerUp;
+    QTest::newRow("its cycle carries the open tab's search behind it, once")
+        << Withdrawn::OpenTabsSearchBehind;
+    QTest::newRow("the open tab's search behind it is told when the connection is lost")
+        << Withdrawn::OpenTabsSearchBehindLost;
+}
+
+void TestLinkFaults::closedTabsQueuedRequestNeverGoesOut()
+{
+    QFETCH(Withdrawn, then);
+    gfs::PREFpingLIMIT = 5000; // no watchdog report within a row
+    mainWind *w = openWindow();
+    QTRY_COMPARE(w->datasList()->topLevelItemCount(), 3);
+    QTRY_VERIFY(!gfs::mojTCPsocketx);
+    const bool behind
+        = then == Withdrawn::OpenTabsSearchBehind || then == Withdrawn::OpenTabsSearchBehindLost;
+    // The search's ping gets no answer for now (never, or only late), so its search stays queued.
+    if (then == Withdrawn::OpenTabsSearchBehind)
+        m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 300;
+    else if (then == Withdrawn::OpenTabsSearchBehindLost)
+        m_catalogs->behaviour(QStringLiteral("quil-ping")).withhold = true;
+    else
+        QVERIFY(m_catalogs->setBehaviour(QStringLiteral("quil-ping"), QStringLiteral("skip=1")));
+    search(w, QStringLiteral("report"));
+    tablistbox *open = behind ? search(w, QStringLiteral("say")) : nullptr;
+    QTRY_COMPARE(received(QStringLiteral("quil-ping")), behind ? 3 : 2);
+    QCOMPARE(gfs::hladaneSQLfrazy.size(), behind ? 2 : 1);
+
+    // The user closes the report tab with its close box: its search leaves the queue.
+    QVERIFY(clickFirstTabsCloseBox(w));
+    QCOMPARE(gfs::hladaneSQLfrazy.size(), behind ? 1 : 0);
+    QPointer<quilsocket> sock = gfs::mojTCPsocketx;
+    const quint16 port = m_catalogs->port();
+    if (then != Withdrawn::ConnectToServerUp && then != Withdrawn::OpenTabsSearchBehind) {
+        m_catalogs->stop();
+        QTRY_COMPARE(sock->state(), QAbstractSocket::UnconnectedState);
+        QTest::qWait(100);
+    }
+
+    QStringList searched; // the tab ids of the searches the server received
+    switch (then) {
+    case Withdrawn::NextSearchAfterLossFreeEnd: {
+        QVERIFY(m_notes.events.isEmpty()); // nobody waited
+        QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
+        QVERIFY(m_catalogs->listen(port));
+        tablistbox *next = search(w, QStringLiteral("budget"));
+        QTRY_VERIFY(!testsupport::filledNames(next).isEmpty());
+        searched << next->w_un_id;
+        break;
+    }
+    case Withdrawn::ConnectToServerGone:
+        QVERIFY(m_notes.events.isEmpty());
+        w->_ServerConnect_Action();
+        QTRY_COMPARE(m_notes.messages.size(), 1);
+        QVERIFY(m_notes.messages.first().startsWith(QStringLiteral("Error 102:")));
+        break;
+    case Withdrawn::ConnectToServerUp:
+        // The new connection's cycle finds nothing queued and ends.
+        w->_ServerConnect_Action();
+        QTRY_VERIFY(!gfs::mojTCPsocketx);
+        QVERIFY(m_notes.events.isEmpty());
+        break;
+    case Withdrawn::OpenTabsSearchBehind:
+        QTRY_VERIFY(!testsupport::filledNames(open).isEmpty());
+        // Once nothing is owed the client ends the connection.
+        QTRY_COMPARE(gfs::mojTCPsocketx->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(gfs::mojTCPsocketx->answersOwed(), 0);
+        QVERIFY(testsupport::filledNames(open).first().contains(QStringLiteral("Say")));
+        searched << open->w_un_id;
+        QVERIFY(m_notes.events.isEmpty());
+        break;
+    case Withdrawn::OpenTabsSearchBehindLost:
+        QTRY_COMPARE(m_notes.messages.size(), 1);
+        QVERIFY(!waiting(open));
+        QCOMPARE(w->EditField1(1)->toPlainText(), quilsocket::status_closedbeforeresult());
+        break;
+    }
+    QStringList got;
+    for (const peer::Frame &f : std::as_const(m_catalogs->received)) {
+        if (f.verb() == QLatin1String("quil-search"))
+            got << f.field(7);
+    }
+    QCOMPARE(got, searched);
+    QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
+    QTest::qWait(100);
+    const bool told
+        = then == Withdrawn::ConnectToServerGone || then == Withdrawn::OpenTabsSearchBehindLost;
+    QCOMPARE(m_notes.messages.size(), told ? 1 : 0);
 }
 
 QTEST_MAIN(TestLinkFaults)

@@ -430,13 +430,14 @@ void TestMainWind::lastWindowDisconnects()
     QPointer<quilsocket> sock = gfs::mojTCPsocketx;
     a->close();
     QVERIFY(sock->isConnected());
+    QCOMPARE(gfs::hladaneSQLfrazy, queue); // an open window's request stays queued
     b->close();
     QVERIFY(gfs::mnws.isEmpty());
     QVERIFY(sock);
     QVERIFY(!sock->isConnected());
-    QCOMPARE(gfs::mojTCPsocketx, sock); // the objects and the queue stay
+    QCOMPARE(gfs::mojTCPsocketx, sock); // the objects stay
     QVERIFY(gfs::mojPingTimer);
-    QCOMPARE(gfs::hladaneSQLfrazy, queue);
+    QVERIFY(gfs::hladaneSQLfrazy.isEmpty()); // a closed window's request never goes out
 }
 
 void TestMainWind::settingsButton()

@@ -157,6 +157,11 @@ void sendRequest(const QString &frame)
     startCycle();
 }
 
+void withdrawClosedTabsRequests()
+{
+    gfs::hladaneSQLfrazy.removeIf([](const QString &frame) { return !tabOpen(frameTabId(frame)); });
+}
+
 QString localAddressForRequest()
 {
     makeConnectionObjectsIfNone();

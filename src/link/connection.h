@@ -35,6 +35,9 @@ namespace quillink {
 // Sends a search or browse request: queues frame in gfs::hladaneSQLfrazy and starts a cycle
 // (startCycle), so no request waits for an unrelated later action.
 void sendRequest(const QString &frame);
+// Takes every request whose tab has closed (the tab, or its window) out of the queue: it never
+// goes out. A cycle already started for it runs on and carries the next queued request, or none.
+void withdrawClosedTabsRequests();
 // Starts a cycle on the current connection: makes the connection objects when there are
 // none, then pings. The cycle sends the oldest queued request, or ends the connection.
 void startCycle();

@@ -8,4 +8,12 @@ LinkEvents *events()
     return object;
 }
 
+bool tabOpen(const QString &tabId)
+{
+    bool open = false;
+    if (!tabId.isEmpty())
+        emit events()->tabOpenAsked(tabId, &open);
+    return open;
+}
+
 } // namespace quillink

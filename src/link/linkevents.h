@@ -37,4 +37,7 @@ signals:
 // The one notifier, created on first use.
 LinkEvents *events();
 
+// Whether a tab with this tab id is open in any main window (asked through tabOpenAsked).
+bool tabOpen(const QString &tabId);
+
 } // namespace quillink

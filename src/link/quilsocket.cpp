@@ -13,6 +13,7 @@
 #include <algorithm>
 
 using platform::textEquals;
+using quillink::tabOpen;
 
 qsizetype quilsocket::maxMessageBytes = MessageBuffer::kDefaultMaxBytes;
 
@@ -163,15 +164,6 @@ void quilsocket::updateWatch(bool afterArrival)
         gfs::mojPingTimer->stop();
     else if (start)
         gfs::mojPingTimer->arm(gfs::PREFpingLIMIT);
-}
-
-// Whether a tab with this id is open in any window.
-static bool tabOpen(const QString &tabId)
-{
-    bool open = false;
-    if (!tabId.isEmpty())
-        emit quillink::events()->tabOpenAsked(tabId, &open);
-    return open;
 }
 
 void quilsocket::strikeOff(const QString &tabId)

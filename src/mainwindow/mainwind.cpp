@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/doctypes.h"
 #include "app/menu.h"
+#include "link/connection.h"
 #include "mainwindow/allwindows.h"
 #include "mainwindow/connectionuse.h"
 #include "mainwindow/tabcontrols.h"
@@ -329,6 +330,8 @@ bool mainWind::Event_CancelClose()
     const int at = gfs::mnws.indexOf(this);
     if (at >= 0)
         gfs::mnws.removeAt(at);
+    // The requests of this window's tabs still queued never go out.
+    quillink::withdrawClosedTabsRequests();
     if (gfs::mnws.isEmpty())
         connectionuse::disconnectIfConnected();
     return false;

@@ -101,6 +101,8 @@ bool mainWind::CustomTabPanelTabs1_CancelRemoveTab(int)
 
 void mainWind::CustomTabPanelTabs1_TabRemoved(int)
 {
+    // A closed tab's request still queued never goes out.
+    quillink::withdrawClosedTabsRequests();
     const bool none = m_CustomTabPanelTabs1->tabCount() == 0;
     m_templates->ProgressWheel1->setVisible(!none);
     m_templates->ProgressText1->setVisible(!none);
