@@ -688,7 +688,7 @@ void TestLinkFaults::closedTabsQueuedRequestNeverGoesOut()
         = then == Withdrawn::OpenTabsSearchBehind || then == Withdrawn::OpenTabsSearchBehindLost;
     // The search's ping gets no answer for now (never, or only late), so its search stays queued.
     if (then == Withdrawn::OpenTabsSearchBehind)
-        m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 300;
+        m_catalogs->behaviour(QStringLiteral("quil-ping")).delayMs = 1000;
     else if (then == Withdrawn::OpenTabsSearchBehindLost)
         m_catalogs->behaviour(QStringLiteral("quil-ping")).withhold = true;
     else
