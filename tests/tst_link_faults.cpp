@@ -100,6 +100,8 @@ private:
     static bool clickFirstTabsCloseBox(mainWind *w);
     // How many frames of this verb the server has received.
     int received(const QString &verb) const;
+    // The tab ids of the searches the server has received, in order.
+    QStringList searchedTabs() const;
 };
 
 void TestLinkFaults::init()
@@ -145,6 +147,16 @@ int TestLinkFaults::received(const QString &verb) const
 {
     return int(std::count_if(m_catalogs->received.cbegin(), m_catalogs->received.cend(),
         [&verb](const peer::Frame &f) { return f.verb() == verb; }));
+}
+
+QStringList TestLinkFaults::searchedTabs() const
+{
+    QStringList tabs;
+    for (const peer::Frame &f : std::as_const(m_catalogs->received)) {
+        if (f.verb() == QLatin1String("quil-search"))
+            tabs << f.field(7);
+    }
+    return tabs;
 }
 
 void TestLinkFaults::faultThenNextSearch_data()
@@ -326,12 +338,7 @@ void TestLinkFaults::searchesQueuedOnSlowServerFillInOrder()
     QTRY_VERIFY(!testsupport::filledNames(two).isEmpty());
     QVERIFY(testsupport::filledNames(one).first().contains(QStringLiteral("Bob")));
     QVERIFY(testsupport::filledNames(two).first().contains(QStringLiteral("Say")));
-    QStringList tabs;
-    for (const peer::Frame &f : std::as_const(m_catalogs->received)) {
-        if (f.verb() == QLatin1String("quil-search"))
-            tabs << f.field(7);
-    }
-    QCOMPARE(tabs, QStringList({ one->w_un_id, two->w_un_id }));
+    QCOMPARE(searchedTabs(), QStringList({ one->w_un_id, two->w_un_id }));
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
     QVERIFY(m_notes.events.isEmpty());
 }
@@ -747,12 +754,7 @@ void TestLinkFaults::closedTabsQueuedRequestNeverGoesOut()
         QCOMPARE(w->EditField1(1)->toPlainText(), quilsocket::status_closedbeforeresult());
         break;
     }
-    QStringList got;
-    for (const peer::Frame &f : std::as_const(m_catalogs->received)) {
-        if (f.verb() == QLatin1String("quil-search"))
-            got << f.field(7);
-    }
-    QCOMPARE(got, searched);
+    QCOMPARE(searchedTabs(), searched);
     QVERIFY(gfs::hladaneSQLfrazy.isEmpty());
     QTest::qWait(100);
     const bool told
